@@ -1,0 +1,60 @@
+# pavilo_add_library(<folder> SOURCES <file>... [QML <file>...] [SINGLETONS <file>...] [LINKS <target>...]
+#                    [PRIVATE_LINKS <target>...])
+#
+# Makes the static library pavilo::<folder>. Its headers are included as "<folder>/Name.h" and are found only by
+# targets that link it, which is what keeps the layers apart. With QML files it is also the module Pavilo.<Folder>.
+function(pavilo_add_library folder)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;QML;SINGLETONS;LINKS;PRIVATE_LINKS")
+    set(target pavilo_${folder})
+    add_library(${target} STATIC ${arg_SOURCES})
+    add_library(pavilo::${folder} ALIAS ${target})
+
+    set(includeRoot ${PROJECT_BINARY_DIR}/include/${folder})
+    file(MAKE_DIRECTORY ${includeRoot})
+    file(CREATE_LINK ${CMAKE_CURRENT_SOURCE_DIR} ${includeRoot}/${folder} SYMBOLIC)
+    target_include_directories(${target} PUBLIC ${includeRoot})
+    target_link_libraries(${target} PUBLIC Qt6::Core ${arg_LINKS} PRIVATE ${arg_PRIVATE_LINKS})
+
+    if(arg_QML)
+        _pavilo_add_qml_module(${target} ${folder} "${arg_QML}" "${arg_SINGLETONS}")
+    endif()
+endfunction()
+
+function(_pavilo_add_qml_module target folder files singletons)
+    string(SUBSTRING ${folder} 0 1 initial)
+    string(SUBSTRING ${folder} 1 -1 rest)
+    string(TOUPPER ${initial} initial)
+
+    # Compiling QML ahead of time shortens the start, but lengthens every build.
+    if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+        set(cachegen NO_CACHEGEN)
+    endif()
+    set_source_files_properties(${singletons} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+    qt_add_qml_module(${target}
+        URI Pavilo.${initial}${rest}
+        VERSION 1.0
+        RESOURCE_PREFIX /qt/qml
+        DEPENDENCIES QtQuick
+        QML_FILES ${files} ${singletons}
+        ${cachegen})
+    # The generated type registration includes headers by their bare names.
+    target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC Qt6::Qml)
+endfunction()
+
+# pavilo_add_tests(<folder> SOURCES <file>... [LINKS <target>...])
+#
+# Makes the program test-<folder>. Each of its cases is a CTest test of its own, labelled <folder>.
+function(pavilo_add_tests folder)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LINKS")
+    set(target test-${folder})
+    add_executable(${target} ${arg_SOURCES})
+    target_link_libraries(${target} PRIVATE pavilo_testmain ${arg_LINKS})
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
+    gtest_discover_tests(${target}
+        TEST_PREFIX ${folder}.
+        DISCOVERY_MODE PRE_TEST
+        DISCOVERY_TIMEOUT 60
+        NO_PRETTY_VALUES
+        PROPERTIES LABELS ${folder} TIMEOUT 240)
+endfunction()
