@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace pavilo {
+
+class Clock;
+class KeyStorage;
+class SealingKey;
+
+/// The settings and login keys that are kept between runs. Every change is written to the device at once.
+class LocalStore {
+public:
+    /// Opens the store of the profile folder. A damaged one is set aside and replaced by an empty one.
+    LocalStore(const QString& profileDir, KeyStorage& keyStorage, Clock& clock);
+    ~LocalStore();
+    Q_DISABLE_COPY_MOVE(LocalStore)
+
+    /// Start-up takes an absent value as off; the login page and the settings take it as on.
+    std::optional<bool> autoLogin() const;
+    void setAutoLogin(bool on);
+    std::optional<bool> saveId() const;
+    void setSaveId(bool on);
+    /// Empty when none is saved.
+    QString id() const;
+    void setId(const QString& id);
+
+    /// Always answers, later and only while the context lives: with the password, or with an empty text when there is
+    /// none, it cannot be decrypted, or the key storage stays silent past a short deadline.
+    void readPw(QObject* context, std::function<void(const QString& password)> done);
+    /// Forgets the old password at once and keeps the new one, sealed, as soon as the key storage gives a key.
+    /// An empty text keeps none.
+    void setPw(const QString& password);
+    bool hasPw() const;
+
+    // These three are on until they are stored as off.
+    bool auto3g4g() const;
+    void setAuto3g4g(bool on);
+    bool autoRotation() const;
+    void setAutoRotation(bool on);
+    bool autoPush() const;
+    void setAutoPush(bool on);
+
+    bool permissionOn() const;
+    void setPermissionOn(bool accepted);
+    QString quality() const;
+
+    /// The partner's join link and the server date until which it holds; empty when there is none.
+    QString join() const;
+    QString limitDate() const;
+    void setPartnerLink(const QString& join, const QString& limitDate);
+
+private:
+    std::optional<bool> flag(QStringView key) const;
+    QString text(QStringView key) const;
+    void set(QStringView key, const QJsonValue& value);
+    void load();
+    void save() const;
+
+    QString m_path;
+    QJsonObject m_values;
+    Clock& m_clock;
+    std::unique_ptr<SealingKey> m_key;
+    /// Counts the calls of setPw(), so that one that is still waiting for the key cannot undo a later one.
+    int m_passwordChanges = 0;
+};
+
+} // namespace pavilo

@@ -1,0 +1,48 @@
+#include "shell/SealingKey.h"
+
+#include "platform/KeyStorage.h"
+#include "shell/Sealing.h"
+
+namespace pavilo {
+
+SealingKey::SealingKey(KeyStorage& storage)
+    : m_storage(storage)
+{
+}
+
+void SealingKey::fetch(IfMissing ifMissing, QObject* context, std::function<void(const QByteArray&)> done)
+{
+    m_requests.push_back({ifMissing, context, std::move(done)});
+    if (m_requests.size() == 1)
+        read();
+}
+
+void SealingKey::read()
+{
+    m_storage.readKey(this, [this](KeyStorage::Status status, const QByteArray& key) {
+        if (isSealingKey(key))
+            finish(key);
+        else if (status != KeyStorage::Status::Unavailable && m_requests.front().ifMissing == IfMissing::Create)
+            create();
+        else
+            finish({});
+    });
+}
+
+void SealingKey::create()
+{
+    const QByteArray key = newSealingKey();
+    m_storage.writeKey(key, this, [this, key](bool stored) { finish(stored ? key : QByteArray()); });
+}
+
+void SealingKey::finish(const QByteArray& key)
+{
+    const Request request = std::move(m_requests.front());
+    m_requests.pop_front();
+    if (isPending())
+        read();
+    if (request.context)
+        request.done(key);
+}
+
+} // namespace pavilo

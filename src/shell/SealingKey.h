@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+
+#include <deque>
+#include <functional>
+
+namespace pavilo {
+
+class KeyStorage;
+
+/// Gets the password's key from the key storage. Requests are served one at a time and in order, so that a read
+/// follows the write before it and two writes cannot each make a key.
+class SealingKey : public QObject {
+public:
+    enum class IfMissing { Fail, Create };
+
+    explicit SealingKey(KeyStorage& storage);
+
+    /// Answers later with the key, or with an empty one if there is none to be had; never if the storage is silent.
+    void fetch(IfMissing ifMissing, QObject* context, std::function<void(const QByteArray& key)> done);
+    bool isPending() const { return !m_requests.empty(); }
+
+private:
+    struct Request {
+        IfMissing ifMissing;
+        QPointer<QObject> context;
+        std::function<void(const QByteArray&)> done;
+    };
+
+    void read();
+    void create();
+    void finish(const QByteArray& key);
+
+    KeyStorage& m_storage;
+    std::deque<Request> m_requests;
+};
+
+} // namespace pavilo
