@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QMetaType>
+
+namespace pavilo {
+
+/// Why a room ends. The players and the chat report it; the room alone decides what follows.
+enum class CloseType {
+    None,
+    UserOut,       ///< The user's own slot left the room's user list.
+    UserOutNoChat, ///< A caster left before starting.
+    AdminClose,
+    CasterClose,
+    KickoutClose,
+    BugKickoutClose,
+    HeartKickoutClose,
+    UserFlick,
+    UserUpdate,
+    StreamNotFoundClose,
+};
+
+} // namespace pavilo
+
+Q_DECLARE_METATYPE(pavilo::CloseType)
