@@ -2,12 +2,12 @@
 #                    [PRIVATE_LINKS <target>...])
 #
 # Makes the static library pavilo::<folder>. Its headers are included as "<folder>/Name.h" and are found only by
-# targets that link it, which is what keeps the layers apart. With QML files it is also the module Pavilo.<Folder>.
+# targets that link it, which is what keeps the layers apart. With QML files it is also the module Pavilo.<Folder>,
+# which every program that links the library, directly or not, can import from qrc:/qt/qml.
 function(pavilo_add_library folder)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;QML;SINGLETONS;LINKS;PRIVATE_LINKS")
     set(target pavilo_${folder})
     add_library(${target} STATIC ${arg_SOURCES})
-    add_library(pavilo::${folder} ALIAS ${target})
 
     set(includeRoot ${PROJECT_BINARY_DIR}/include/${folder})
     file(MAKE_DIRECTORY ${includeRoot})
@@ -17,6 +17,9 @@ function(pavilo_add_library folder)
 
     if(arg_QML)
         _pavilo_add_qml_module(${target} ${folder} "${arg_QML}" "${arg_SINGLETONS}")
+        add_library(pavilo::${folder} ALIAS ${target}_module)
+    else()
+        add_library(pavilo::${folder} ALIAS ${target})
     endif()
 endfunction()
 
@@ -24,6 +27,19 @@ function(_pavilo_add_qml_module target folder files singletons)
     string(SUBSTRING ${folder} 0 1 initial)
     string(SUBSTRING ${folder} 1 -1 rest)
     string(TOUPPER ${initial} initial)
+    set(name ${initial}${rest})
+
+    # qmllint looks for the C++ types that a module's own types refer to in the modules that it depends on.
+    get_property(modulesBelow GLOBAL PROPERTY PAVILO_QML_MODULES)
+    get_target_property(links ${target} LINK_LIBRARIES)
+    set(dependencies QtQuick)
+    foreach(module IN LISTS modulesBelow)
+        string(TOLOWER pavilo::${module} library)
+        if(library IN_LIST links)
+            list(APPEND dependencies Pavilo.${module})
+        endif()
+    endforeach()
+    set_property(GLOBAL APPEND PROPERTY PAVILO_QML_MODULES ${name})
 
     # Compiling QML ahead of time shortens the start, but lengthens every build.
     if(CMAKE_BUILD_TYPE STREQUAL "Debug")
@@ -31,15 +47,27 @@ function(_pavilo_add_qml_module target folder files singletons)
     endif()
     set_source_files_properties(${singletons} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
     qt_add_qml_module(${target}
-        URI Pavilo.${initial}${rest}
+        URI Pavilo.${name}
         VERSION 1.0
         RESOURCE_PREFIX /qt/qml
-        DEPENDENCIES QtQuick
+        CLASS_NAME Pavilo${name}Plugin
+        DEPENDENCIES ${dependencies}
         QML_FILES ${files} ${singletons}
         ${cachegen})
     # The generated type registration includes headers by their bare names.
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC Qt6::Qml)
+
+    # The linker drops a static plugin that nothing refers to, so the reference goes into each program as an object.
+    set(importer ${CMAKE_CURRENT_BINARY_DIR}/${target}_import.cpp)
+    file(CONFIGURE OUTPUT ${importer} CONTENT "#include <QtPlugin>\nQ_IMPORT_PLUGIN(Pavilo${name}Plugin)\n")
+    add_library(${target}_import OBJECT ${importer})
+    set_target_properties(${target}_import PROPERTIES AUTOMOC OFF)
+    target_link_libraries(${target}_import PRIVATE Qt6::Core)
+
+    add_library(${target}_module INTERFACE)
+    target_link_libraries(${target}_module INTERFACE $<TARGET_OBJECTS:${target}_import> ${target}plugin ${target})
+    add_dependencies(${target}_module ${target}_import)
 endfunction()
 
 # pavilo_add_tests(<folder> SOURCES <file>... [LINKS <target>...])
