@@ -1,0 +1,5 @@
+// An outlined button anywhere in a dialog.
+import QtQuick
+
+OutlinedButton {
+}

@@ -1,0 +1,5 @@
+// A middle button of a dialog's button row.
+import QtQuick
+
+OutlinedButton {
+}

@@ -1,0 +1,5 @@
+// The first button of a dialog's button row.
+import QtQuick
+
+OutlinedButton {
+}

@@ -1,0 +1,5 @@
+// The last button of a dialog's button row.
+import QtQuick
+
+OutlinedButton {
+}

@@ -1,0 +1,6 @@
+// The room's live-list tab.
+import QtQuick
+
+RoomSegment {
+    icon.name: "list"
+}

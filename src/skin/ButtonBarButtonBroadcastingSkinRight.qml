@@ -1,0 +1,7 @@
+// The room's favourites tab.
+import QtQuick
+
+RoomSegment {
+    icon.name: "star"
+    borderEdge: Qt.LeftEdge
+}

@@ -1,0 +1,5 @@
+// The top-menu bar's first segment.
+import QtQuick
+
+MenuSegment {
+}

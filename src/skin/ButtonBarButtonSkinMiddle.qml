@@ -1,0 +1,5 @@
+// The top-menu bar's middle segment.
+import QtQuick
+
+MenuSegment {
+}

@@ -1,0 +1,5 @@
+// The top-menu bar's last segment.
+import QtQuick
+
+MenuSegment {
+}

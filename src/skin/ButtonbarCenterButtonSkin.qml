@@ -1,0 +1,5 @@
+// The popup bar's middle segment.
+import QtQuick
+
+MenuSegment {
+}

@@ -1,0 +1,5 @@
+// The popup bar's last segment.
+import QtQuick
+
+ButtonbarLeftButtonSkin {
+}

@@ -1,0 +1,6 @@
+// The groove of the slider.
+import QtQuick
+
+ToggleTrackSkin {
+    color: Theme.outline
+}

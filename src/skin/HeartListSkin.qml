@@ -1,0 +1,5 @@
+// The list of heart stickers.
+import QtQuick
+
+ScrollList {
+}

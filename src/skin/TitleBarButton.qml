@@ -1,0 +1,6 @@
+// An icon button in the colours of the title bar.
+import QtQuick
+
+IconButton {
+    color: Theme.textOnBrand
+}

@@ -1,0 +1,7 @@
+// The groove of the switch.
+import QtQuick
+
+Rectangle {
+    radius: height / 2
+    color: Theme.divider
+}

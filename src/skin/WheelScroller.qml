@@ -1,0 +1,29 @@
+// Scrolls a view by a fixed step for each notch of the wheel; Flickable's own step is tiny in design pixels.
+// A horizontal view follows the ordinary wheel too. Declare it inside the view.
+import QtQuick
+
+WheelHandler {
+    required property Flickable view
+    property bool horizontal: false
+    readonly property real step: 300
+
+    // The user has moved the view, which raises no movement signal of its own for this.
+    signal scrolled
+
+    function _clamped(position: real, first: real, range: real): real {
+        return Math.max(first, Math.min(position, first + range));
+    }
+
+    target: null
+    enabled: view.interactive
+    acceptedDevices: PointerDevice.Mouse | PointerDevice.TouchPad
+    onWheel: event => {
+        const distance = -step * event.angleDelta.y / 120;
+        view.cancelFlick();
+        if (horizontal)
+            view.contentX = _clamped(view.contentX + distance, view.originX - view.leftMargin, view.contentWidth + view.leftMargin + view.rightMargin - view.width);
+        else
+            view.contentY = _clamped(view.contentY + distance, view.originY - view.topMargin, view.contentHeight + view.topMargin + view.bottomMargin - view.height);
+        scrolled();
+    }
+}
