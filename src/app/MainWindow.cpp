@@ -1,0 +1,69 @@
+#include "app/MainWindow.h"
+
+#include "app/PAVILO_ANDROID.h"
+#include "model/ScreenMetrics.h"
+#include "platform/Device.h"
+#include "shell/ViewUrl.h"
+#include "skin/Skin.h"
+
+#include <QKeyEvent>
+#include <QQuickItem>
+
+using namespace Qt::StringLiterals;
+
+namespace pavilo {
+namespace {
+
+/// The screen less its status bar, as it is turned now.
+QSize designSize(const Device& device)
+{
+    const Screen screen = device.screen();
+    const auto metrics
+        = ScreenMetrics::setModifyLength({screen.width, screen.height}, screen.dpi, device.isIOS() ? 0 : 72);
+    const QSize upright(metrics.APPLICATION_X, metrics.APPLICATION_Y);
+    return (device.isLandscape() ? upright.transposed() : upright).shrunkBy({0, metrics.STATUS_BAR_HEIGHT, 0, 0});
+}
+
+} // namespace
+
+MainWindow::MainWindow(PAVILO_ANDROID& app)
+    : m_app(app)
+{
+    Services& services = app.services();
+    installSkin(*engine());
+    setTitle(services.config.LOGIN_TXT);
+    setResizeMode(SizeRootObjectToView);
+    setInitialProperties({
+        {u"navigator"_s, QVariant::fromValue(&app.navigator())},
+        {u"popups"_s, QVariant::fromValue(&services.popupLayer)},
+        {u"designSize"_s, designSize(services.device)},
+        {u"environmentKnown"_s, services.holders.common_data.present},
+    });
+    setSource(viewUrl(u"App/Main.qml"_s));
+
+    connect(&services.device, &Device::orientationChanged, this,
+            [this, &services] { rootObject()->setProperty("designSize", designSize(services.device)); });
+    connect(&app, &PAVILO_ANDROID::environmentKnown, this,
+            [this] { rootObject()->setProperty("environmentKnown", true); });
+}
+
+bool MainWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::Close) {
+        // The client exits by itself, once a broadcast has been ended.
+        event->ignore();
+        m_app.services().functions.appClose();
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) {
+            if (!key->isAutoRepeat())
+                m_app.onBackKey();
+            return true;
+        }
+    }
+    return QQuickView::event(event);
+}
+
+} // namespace pavilo

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QQuickView>
+
+namespace pavilo {
+
+class PAVILO_ANDROID;
+
+/// The client's window: it shows the pages and popups, and passes on the back key and the wish to close.
+class MainWindow : public QQuickView {
+public:
+    explicit MainWindow(PAVILO_ANDROID& app);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    PAVILO_ANDROID& m_app;
+};
+
+} // namespace pavilo

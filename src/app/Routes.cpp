@@ -1,0 +1,41 @@
+#include "app/Routes.h"
+
+#include "lists/LiveListPage.h"
+#include "shell/PageStack.h"
+#include "shell/Popup.h"
+
+namespace pavilo {
+
+std::unique_ptr<Page> createPage(Services& services, PageStack& stack)
+{
+    switch (stack.top().route) {
+    case Route::LiveList:
+        return std::make_unique<LiveListPage>(services, stack);
+    case Route::BjRankingList:
+        break;
+    case Route::FavorList:
+        break;
+    case Route::MainNavi:
+        break;
+    case Route::Setting:
+        break;
+    case Route::Login:
+        break;
+    case Route::AdultAuth:
+        break;
+    case Route::Item:
+        break;
+    case Route::BroadcastSetting:
+        break;
+    case Route::BroadcastingView:
+        break;
+    }
+    return std::make_unique<Page>(stack, QStringLiteral("Lists/LiveListView.qml"));
+}
+
+std::unique_ptr<Popup> createGiftPopup(Services&, const QString&)
+{
+    return std::make_unique<Popup>(QStringLiteral("Shell/AdultNoticeView.qml"));
+}
+
+} // namespace pavilo

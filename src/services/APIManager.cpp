@@ -1,0 +1,65 @@
+#include "services/APIManager.h"
+
+#include "model/GlobalVars.h"
+#include "platform/Device.h"
+
+using namespace Qt::StringLiterals;
+
+namespace pavilo {
+namespace {
+
+QString linkName(WebPage page)
+{
+    // clang-format off
+    switch (page) {
+    case WebPage::StoreCoin: return u"storeCoin"_s;
+    case WebPage::StoreEntUnlimit: return u"storeEntUnlimit"_s;
+    case WebPage::StoreListUp: return u"storeListUp"_s;
+    case WebPage::UserJoin: return u"userJoin"_s;
+    case WebPage::UserFind: return u"userFind"_s;
+    case WebPage::UserInfo: return u"userInfo"_s;
+    case WebPage::Notice: return u"pageNotice"_s;
+    }
+    // clang-format on
+    Q_UNREACHABLE();
+}
+
+QString withoutSessionQuery(const QString& link)
+{
+    return link.left(link.indexOf(u"?sessKey"));
+}
+
+} // namespace
+
+APIManager::APIManager(const GlobalVars& vars, Device& device)
+    : m_vars(vars)
+    , m_device(device)
+{
+}
+
+void APIManager::setUser(const Answer& answer)
+{
+    login_data = UserRecord::from(answer.data);
+    bookmark_data = login_data->bookmarkArray;
+}
+
+void APIManager::setLinkURL()
+{
+    // The web pages expect this tail even after a query of the link's own.
+    const QString query = u"?sessKey=%1&device[type]=%2&device[version]=%3"_s.arg(sessKey(), m_vars.DEVICE_TYPE,
+                                                                                  m_vars.DEVICE_VERSION);
+    for (QString& link : link_data)
+        link = withoutSessionQuery(link) + query;
+}
+
+void APIManager::openPage(WebPage page) const
+{
+    m_device.openUrl(QUrl(link_data.value(linkName(page))));
+}
+
+QString APIManager::publicLink(WebPage page) const
+{
+    return withoutSessionQuery(link_data.value(linkName(page)));
+}
+
+} // namespace pavilo

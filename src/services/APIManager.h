@@ -1,0 +1,62 @@
+#pragma once
+
+#include "model/Answer.h"
+#include "model/ChannelInfo.h"
+#include "model/Environment.h"
+#include "model/EventRanking.h"
+#include "model/UserRecord.h"
+#include "model/WatchData.h"
+
+#include <QMap>
+
+#include <optional>
+
+namespace pavilo {
+
+class Device;
+struct GlobalVars;
+
+/// The service's web pages.
+enum class WebPage { StoreCoin, StoreEntUnlimit, StoreListUp, UserJoin, UserFind, UserInfo, Notice };
+
+/// Holds the latest answers of the servers, so that screens need not ask again.
+class APIManager {
+public:
+    APIManager(const GlobalVars& vars, Device& device);
+
+    /// The key to send next: that of the answer stored last.
+    QString sessKey() const { return common_data.sessKey; }
+
+    /// Takes an accepted "login" or "info" answer as the user record and the favourites.
+    void setUser(const Answer& answer);
+
+    /// Puts the present session key on every web link, in place of the one before.
+    void setLinkURL();
+    /// Opens nothing while the link is not known.
+    void openPage(WebPage page) const;
+    /// The link without its session key, for others to see.
+    QString publicLink(WebPage page) const;
+
+    Answer common_data;
+    Environment version_data;
+    std::optional<SortType> sort_data;
+    QString connect_app_url;
+
+    std::optional<UserRecord> login_data;
+    QList<Bookmark> bookmark_data;
+
+    QMap<QString, QString> link_data;
+    EventRanking event_ranking_data;
+    QList<Banner> banner_data;
+
+    std::optional<WatchData> live_watch_data;
+    WatchReturn live_watch_return;
+    /// The record of the room that is open.
+    std::optional<ChannelInfo> channel_now_data;
+
+private:
+    const GlobalVars& m_vars;
+    Device& m_device;
+};
+
+} // namespace pavilo

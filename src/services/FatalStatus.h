@@ -1,0 +1,15 @@
+#pragma once
+
+namespace pavilo {
+
+/// The conditions that end the application. The numbers are the environment server's `result` codes.
+enum class FatalStatus {
+    RegularMaintenance = 1,
+    TemporaryMaintenance = 2,
+    BadConnection = 3,
+    ConnectionLost = 4,
+    LoginElsewhere = 5,
+    NoInternet = 6,
+};
+
+} // namespace pavilo

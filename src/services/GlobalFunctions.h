@@ -1,0 +1,59 @@
+#pragma once
+
+#include "model/WordFilter.h"
+#include "services/FatalStatus.h"
+#include "services/Fields.h"
+
+#include <QObject>
+
+namespace pavilo {
+
+struct Answer;
+struct Services;
+
+/// The requests and rules that every screen shares.
+class GlobalFunctions : public QObject {
+    Q_OBJECT
+
+public:
+    /// The services are not touched before the first call.
+    explicit GlobalFunctions(Services& services);
+
+    // Each of these fills its holder in APIManager.
+    void requestUserInfoAPI();
+    void requestDeniedAPI();
+    void requestEventRankingAPI();
+    void requestBannerAPI();
+    /// Its accepted answer marks start-up as done.
+    void requestLinkAPI();
+
+    /// The fields of the "login" request, by hand or automatic.
+    Fields loginFields(const QString& id, const QString& password) const;
+    /// Takes an accepted "login" answer as the present login. The application server is not told.
+    void acceptLogin(const Answer& answer);
+    /// Logs out here at once, and on both servers without waiting for them. The local store is left alone.
+    void goLogout();
+    /// The part of a logout that leaves the HTTP API and the user record to the caller.
+    void endLogin();
+
+    /// Whether a watch entry may go on; if not, the user has been told why.
+    bool broadCastCall();
+
+    QString msgFiltering(const QString& text) const { return m_textFilter.msgFiltering(text); }
+
+    /// Shows the status's message and closes the application on confirm, or after five seconds.
+    void serviceCheckFault(FatalStatus status);
+    void appClose();
+
+signals:
+    /// The application is about to exit. A request sent from here is given a moment to arrive.
+    void closing();
+
+private:
+    Services& m_services;
+    WordFilter m_textFilter;
+    int m_logouts = 0;
+    bool m_closing = false;
+};
+
+} // namespace pavilo

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QString>
+
+/// The messages that more than one screen shows.
+namespace pavilo::messages {
+
+inline const QString noAnswer = QStringLiteral("서버가 응답하지 않습니다.");
+inline const QString loginRequired = QStringLiteral("로그인 후 이용 가능합니다.\n로그인 하시겠습니까?");
+
+} // namespace pavilo::messages

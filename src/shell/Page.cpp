@@ -1,0 +1,48 @@
+#include "shell/Page.h"
+
+#include "shell/Navigator.h"
+#include "shell/ViewUrl.h"
+
+namespace pavilo {
+
+Page::Page(PageStack& stack, const QString& view)
+    : m_stack(stack)
+    , m_data(stack.top().data)
+    , m_view(viewUrl(view))
+{
+}
+
+void Page::backClickHandler()
+{
+    Navigator& navigator = m_stack.navigator();
+    if (!navigator.isSettled())
+        return;
+    navigator.stack(Tab::Live).push(Route::LiveList);
+    navigator.selectTab(Tab::Live);
+}
+
+void Page::push(Route route, const QVariant& data)
+{
+    if (m_stack.navigator().isSettled())
+        m_stack.push(route, data);
+}
+
+void Page::pop()
+{
+    if (m_stack.navigator().isSettled())
+        m_stack.pop();
+}
+
+bool SubPage::handleBackKey()
+{
+    backClickHandler();
+    return true;
+}
+
+void SubPage::homeClickHandler()
+{
+    stack().navigator().selectTab(Tab::Live);
+    stack().popToFirstPage();
+}
+
+} // namespace pavilo

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "shell/Route.h"
+
+#include <QList>
+#include <QVariant>
+
+namespace pavilo {
+
+class Navigator;
+
+/// One tab's pages. It keeps only their routes and page data; the navigator builds the page that is shown.
+class PageStack {
+public:
+    struct Entry {
+        Route route;
+        QVariant data;
+    };
+
+    PageStack(Navigator& navigator, Route firstPage);
+
+    void push(Route route, const QVariant& data = {});
+    /// The first page is never popped.
+    void pop();
+    void popToFirstPage();
+
+    const Entry& top() const { return m_entries.last(); }
+    qsizetype depth() const { return m_entries.size(); }
+    Navigator& navigator() const { return m_navigator; }
+
+private:
+    void popTo(qsizetype depth);
+
+    Navigator& m_navigator;
+    QList<Entry> m_entries;
+};
+
+} // namespace pavilo

@@ -1,0 +1,37 @@
+// Asks for a room's password.
+import QtQuick
+import QtQuick.Layouts
+import Pavilo.Skin
+import Pavilo.Shell
+
+PopupCard {
+    id: card
+
+    required property MyPopupComponent popup
+
+    title: popup.message
+    buttons: [
+        PrimaryButton {
+            objectName: "confirmButton"
+            text: "확인"
+            onClicked: card.popup.close(true, inputNum.text)
+        },
+        AlertRightButtonSkin {
+            objectName: "cancelButton"
+            text: "취소"
+            onClicked: card.popup.close(false)
+        }
+    ]
+
+    BoxLineTextInput {
+        id: inputNum
+
+        objectName: "inputNum"
+        Layout.fillWidth: true
+        focus: true
+        prompt: "비밀번호"
+        displayAsPassword: true
+        maxChars: 32
+        onAccepted: card.popup.close(true, text)
+    }
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace pavilo {
+
+/// Names a page without including it. The application knows which class stands behind each.
+enum class Route {
+    LiveList,
+    BjRankingList,
+    FavorList,
+    BroadcastSetting,
+    Setting,
+    MainNavi,
+    Login,
+    AdultAuth,
+    Item,
+    BroadcastingView,
+};
+
+/// The tabs, from left to right.
+enum class Tab { Live, Ranking, Favor, Cast, Settings };
+
+} // namespace pavilo
