@@ -1,0 +1,151 @@
+#include "devserver/ChatRoom.h"
+
+#include "devserver/Records.h"
+#include "devserver/RtmpServer.h"
+#include "devserver/State.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace pavilo::devserver {
+
+namespace {
+
+constexpr int KeptLines = 100;
+constexpr QLatin1StringView LinePrefix("chatData");
+
+QString lineSlot(int number)
+{
+    return LinePrefix + QString::number(number);
+}
+
+Account& accountOf(State& state, const QString& id)
+{
+    Account* known = state.findAccount(id);
+    return known ? *known : state.addAccount({.id = id});
+}
+
+} // namespace
+
+ChatRoom::ChatRoom(State& state, const Channel& channel, const Rewrite& rewrite)
+    : chat(u"%1_%2_chat"_s.arg(channel.code, channel.partnerCode), rewrite)
+    , list(u"%1_%2_list"_s.arg(channel.code, channel.partnerCode), rewrite)
+    , m_state(state)
+    , m_code(channel.code)
+    , m_casterId(channel.casterId)
+{
+    // A seeded channel has no client to say which way up its picture is.
+    if (channel.portrait && !channel.fromClient) {
+        const QString name = u"changeCamera"_s;
+        chat.set(name, QVariantMap{{u"action"_s, name}, {u"msgcode"_s, name}, {u"value"_s, 1}});
+    }
+}
+
+int ChatRoom::addLine(const QVariantMap& line)
+{
+    const QVariantMap numbered = number(line);
+    chat.set(lineSlot(m_lastNumber), numbered);
+    trim();
+    return m_lastNumber;
+}
+
+int ChatRoom::loseLine(const QVariantMap& line)
+{
+    number(line);
+    return m_lastNumber;
+}
+
+void ChatRoom::sendHearts(const QString& userId, qint64 hearts)
+{
+    Account& giver = accountOf(m_state, userId);
+    Account& caster = m_state.account(m_casterId);
+    const Deal deal = m_state.transfer(giver, caster, hearts, m_state.findChannel(m_code));
+    addLine({{u"action"_s, u"pay"_s},
+             {u"pay"_s, hearts},
+             {u"id"_s, giver.id},
+             {u"nickName"_s, giver.nick},
+             {u"caster"_s, caster.id},
+             {u"casterNick"_s, caster.nick},
+             {u"idx"_s, giver.idx},
+             {u"dealIdx"_s, deal.idx},
+             {u"sponType"_s, 0},
+             {u"sphYN"_s, yesNo(giver.specialHeart)}});
+    change(userId, {{u"action"_s, u"valueChange"_s}, {u"permission"_s, fanLevel(caster, giver.idx)}});
+}
+
+void ChatRoom::join(const QString& userId, const QVariantMap& changes)
+{
+    QVariantMap record = userRecord(userId);
+    record.insert(changes);
+    list.set(userId, record);
+}
+
+void ChatRoom::change(const QString& userId, const QVariantMap& changes)
+{
+    if (!list.data().contains(userId))
+        return;
+    QVariantMap record = list.data().value(userId).toMap();
+    record.insert(changes);
+    list.set(userId, record);
+}
+
+QVariantMap ChatRoom::textLine(const QString& userId, const QString& text)
+{
+    const QVariantMap user = userRecord(userId);
+    QVariantMap line{{u"action"_s, u"msg"_s},
+                     {u"caster"_s, userId == m_casterId ? m_casterId : m_state.account(m_casterId).idx},
+                     {u"msg"_s, QString::fromLatin1(text.toUtf8().toBase64())},
+                     {u"base64YN"_s, u"Y"_s},
+                     {u"emoticonNum"_s, 1}};
+    for (const QString& name : {u"id"_s, u"idx"_s, u"nickName"_s, u"permission"_s, u"manager"_s})
+        line.insert(name, user.value(name));
+    return line;
+}
+
+QVariantMap ChatRoom::userRecord(const QString& userId)
+{
+    const Account& user = accountOf(m_state, userId);
+    const Account& caster = m_state.account(m_casterId);
+    QVariantMap record{{u"action"_s, u"add"_s},    {u"idx"_s, user.idx},     {u"id"_s, user.id},
+                       {u"nickName"_s, user.nick}, {u"caster"_s, caster.id}, {u"client"_s, 2},
+                       {u"sex"_s, user.gender},    {u"pcode"_s, u"pavilo"_s}};
+    if (user.id == caster.id) {
+        record.insert({{u"permission"_s, 5}, {u"manager"_s, u"N"_s}});
+    } else {
+        record.insert({{u"permission"_s, fanLevel(caster, user.idx)},
+                       {u"manager"_s, caster.managers.contains(user.idx)},
+                       {u"mute"_s, false}});
+    }
+    return record;
+}
+
+void ChatRoom::resend(Peer& peer, int number) const
+{
+    const qint64 age = qint64(m_lastNumber) - number;
+    if (age >= 0 && age < std::ssize(m_history))
+        chat.tell(peer, lineSlot(number), m_history.rbegin()[age]);
+}
+
+QVariantMap ChatRoom::number(QVariantMap line)
+{
+    line.insert(u"lastChatId"_s, ++m_lastNumber);
+    if (m_history.size() == HistoryLines)
+        m_history.pop_front();
+    return m_history.emplace_back(std::move(line));
+}
+
+// Trimming is the job of the caster's client, and a seeded channel has none.
+void ChatRoom::trim()
+{
+    if (m_lastNumber % KeptLines != 0 || std::ranges::count(chat.subscribers(), m_casterId, &Peer::userId) > 0)
+        return;
+    QList<std::pair<QString, QVariant>> removals;
+    for (const QString& slot : chat.data().keys()) {
+        if (slot.startsWith(LinePrefix) && slot.mid(LinePrefix.size()).toInt() <= m_lastNumber - KeptLines)
+            removals.emplaceBack(slot, QVariant());
+    }
+    chat.set(removals);
+}
+
+} // namespace pavilo::devserver

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "devserver/SharedSlots.h"
+
+#include <deque>
+
+namespace pavilo::devserver {
+
+struct Channel;
+struct State;
+
+/// The chat of one channel. Its public functions act as another client in the room would.
+class ChatRoom {
+public:
+    static constexpr int HistoryLines = 1000;
+
+    ChatRoom(State& state, const Channel& channel, const Rewrite& rewrite);
+
+    SharedSlots chat; ///< Line slots and room flags, such as "freeze", "adminBlind" and "castStop".
+    SharedSlots list; ///< One slot for each user present, named by login id.
+
+    /// The latest lines with their "lastChatId", oldest first, whether or not their slots were trimmed.
+    const std::deque<QVariantMap>& lines() const { return m_history; }
+
+    /// Numbers the line, stores it and sends it to everybody. Returns the number.
+    int addLine(const QVariantMap& line);
+    /// The same, but nobody hears of it until they ask for its number.
+    int loseLine(const QVariantMap& line);
+
+    // An id without an account gets one.
+    void say(const QString& userId, const QString& text) { addLine(textLine(userId, text)); }
+    /// A genuine deal and its heart line.
+    void sendHearts(const QString& userId, qint64 hearts);
+    /// \a changes are laid over the user's record.
+    void join(const QString& userId, const QVariantMap& changes = {});
+    void leave(const QString& userId) { list.set(userId, {}); }
+    /// Writes a present user's record back with \a changes, such as {"action": "userMute", "mute": true}.
+    void change(const QString& userId, const QVariantMap& changes);
+
+    QVariantMap textLine(const QString& userId, const QString& text);
+    QVariantMap userRecord(const QString& userId);
+
+    /// For the server.
+    void resend(Peer& peer, int number) const;
+
+private:
+    QVariantMap number(QVariantMap line);
+    void trim();
+
+    State& m_state;
+    QString m_code;
+    QString m_casterId;
+    std::deque<QVariantMap> m_history;
+    int m_lastNumber = 0;
+};
+
+} // namespace pavilo::devserver

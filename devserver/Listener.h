@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QPointer>
+#include <QTcpServer>
+
+#include <functional>
+
+namespace pavilo::devserver {
+
+/// A loopback port with its connections, which can be made to fail as a real server does.
+class Listener {
+public:
+    /// \a accepted is given every new socket, and sees to its deletion.
+    explicit Listener(std::function<void(QTcpSocket*)> accepted);
+
+    /// Port 0 picks a free one.
+    [[nodiscard]] bool listen(quint16 port);
+    quint16 port() const { return m_port; }
+    int connectionCount() const;
+
+    /// Cuts every connection and refuses new ones.
+    void kill();
+    /// Connections stay open and new ones can be made, but nothing is read.
+    void freeze();
+    /// Undoes kill() or freeze(), on the same port.
+    [[nodiscard]] bool resume();
+    /// Cuts every connection and goes on listening.
+    void dropConnections();
+
+private:
+    QList<QTcpSocket*> sockets() const;
+
+    QTcpServer m_server;
+    QList<QPointer<QTcpSocket>> m_sockets;
+    quint16 m_port = 0;
+};
+
+} // namespace pavilo::devserver

@@ -1,0 +1,87 @@
+#include "devserver/SharedSlots.h"
+
+#include "devserver/RtmpServer.h"
+#include "rtmp/Link.h"
+#include "rtmp/SharedObjectMessage.h"
+
+namespace pavilo::devserver {
+
+using Event = rtmp::SharedObjectEvent;
+
+SharedSlots::SharedSlots(QString name, const Rewrite& rewrite)
+    : m_name(std::move(name))
+    , m_rewrite(rewrite)
+{
+}
+
+void SharedSlots::set(const QString& slot, const QVariant& value, const Peer* writer)
+{
+    const Event event = store(slot, value);
+    QList<Peer*> others = m_subscribers;
+    if (const qsizetype index = others.indexOf(writer); index >= 0)
+        send({others.takeAt(index)}, {{Event::Type::Success, slot}});
+    send(others, {event});
+}
+
+void SharedSlots::set(const QList<std::pair<QString, QVariant>>& changes)
+{
+    QList<Event> events;
+    for (const auto& [slot, value] : changes)
+        events.append(store(slot, value));
+    send(m_subscribers, events);
+}
+
+void SharedSlots::tell(Peer& peer, const QString& slot, const QVariant& value) const
+{
+    send({&peer}, {change(slot, value)});
+}
+
+void SharedSlots::handle(Peer& peer, const Event& request)
+{
+    const bool writing = request.type == Event::Type::RequestChange || request.type == Event::Type::RequestRemove;
+    if (request.type == Event::Type::Use)
+        subscribe(peer);
+    else if (request.type == Event::Type::Release)
+        unsubscribe(peer);
+    else if (writing && m_subscribers.contains(&peer))
+        set(request.name, request.value, &peer);
+}
+
+void SharedSlots::subscribe(Peer& peer)
+{
+    if (!m_subscribers.contains(&peer))
+        m_subscribers.append(&peer);
+    QList<Event> events{{Event::Type::UseSuccess}, {Event::Type::Clear}};
+    for (const auto [slot, value] : std::as_const(m_data).asKeyValueRange())
+        events.append(change(slot, value));
+    send({&peer}, events);
+}
+
+Event SharedSlots::store(const QString& slot, const QVariant& value)
+{
+    ++m_version;
+    if (value.isNull()) {
+        m_data.remove(slot);
+        return {Event::Type::Remove, slot};
+    }
+    m_data.insert(slot, value);
+    return change(slot, value);
+}
+
+Event SharedSlots::change(const QString& slot, QVariant value) const
+{
+    if (m_rewrite)
+        m_rewrite(slot, value);
+    return {Event::Type::Change, slot, value};
+}
+
+void SharedSlots::send(const QList<Peer*>& peers, const QList<Event>& events) const
+{
+    if (peers.isEmpty() || events.isEmpty())
+        return;
+    const rtmp::Message message = rtmp::SharedObjectMessage{m_name, m_version, false, events}.toMessage();
+    for (Peer* peer : peers)
+        peer->link->send(message);
+}
+
+} // namespace pavilo::devserver

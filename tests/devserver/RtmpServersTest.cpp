@@ -1,0 +1,173 @@
+#include "Fixture.h"
+#include "rtmp/SharedObject.h"
+#include "rtmp/Stream.h"
+
+using namespace pavilo::devserver;
+using testing::Contains;
+
+namespace pavilo::test {
+namespace {
+
+struct Client {
+    explicit Client(const QString& address, const QVariantList& arguments = {})
+    {
+        QObject::connect(&connection, &rtmp::Connection::statusReceived,
+                         [this](const QString& code) { statuses.append(code); });
+        connection.open(address, arguments);
+        EXPECT_EVENTUALLY(!statuses.isEmpty());
+    }
+
+    /// Invalid for an error.
+    QVariant call(const QString& name, const QVariantList& arguments)
+    {
+        QObject context;
+        std::optional<QVariant> answer;
+        connection.call(name, arguments,
+                        {&context, [&](const QVariant& result) { answer = result; },
+                         [&](const QVariant&) { answer = QVariant(); }});
+        EXPECT_EVENTUALLY(answer.has_value());
+        return answer.value_or(QVariant());
+    }
+
+    QStringList statuses;
+    rtmp::Connection connection;
+};
+
+struct Visitor : Client {
+    Visitor(DevServer& server, const QString& id)
+        : Client(server.addresses().chat, {id, server.logIn(id)})
+        , chat(connection, seed::FreeChannel + "_pavilo_chat")
+        , list(connection, seed::FreeChannel + "_pavilo_list")
+    {
+        QObject::connect(&chat, &rtmp::SharedObject::synchronised, [this](const QList<rtmp::SlotChange>& changes) {
+            for (const rtmp::SlotChange& change : changes) {
+                if (change.code == rtmp::SlotChange::Code::Change)
+                    numbers.append(change.value.toMap()["lastChatId"].toInt());
+            }
+        });
+        EXPECT_TRUE(call("initSharedObject", {seed::FreeChannel, chat.name(), ""}).isValid());
+        list.open();
+        chat.open();
+        call("addClient", {seed::FreeChannel, list.name(), QVariantMap{{"id", id}}});
+    }
+
+    QList<int> numbers;
+    rtmp::SharedObject chat;
+    rtmp::SharedObject list;
+};
+
+using Application = DevServerTest;
+using Chat = DevServerTest;
+using Feeds = DevServerTest;
+
+TEST_F(Application, ALoginNeedsItsKeyAndEndsTheEarlierOneOnEitherServer)
+{
+    Client first(server.addresses().app[0]);
+    Client second(server.addresses().app[1]);
+    EXPECT_FALSE(first.call("setLogin", {seed::Viewer, server.logIn(seed::Viewer2), "pavilo"}).isValid());
+    EXPECT_TRUE(first.call("setLogin", {seed::Viewer, server.logIn(seed::Viewer), "pavilo"}).isValid());
+    EXPECT_TRUE(second.call("setLogin", {seed::Viewer, server.logIn(seed::Viewer), "pavilo"}).isValid());
+
+    ASSERT_EVENTUALLY(first.statuses.contains("NetConnection.OverLapLogin.Closed"));
+    EXPECT_FALSE(server.app().isLoggedIn(seed::Viewer));
+    EXPECT_TRUE(server.otherApp().isLoggedIn(seed::Viewer));
+}
+
+TEST_F(Application, ListsABroadcastFromItsRegistrationUntilItsCasterIsGone)
+{
+    key = server.logIn(seed::Caster);
+    const QString idx = server.account(seed::Caster).idx;
+    Client caster(server.addresses().app[0]);
+    caster.call("setLogin", {seed::Caster, key, "pavilo"});
+    const QVariantMap started = post("/media/live/", {{"param[action]", "start"},
+                                                      {"param[set][title]", "제목"},
+                                                      {"param[set][chating]", "chat1"},
+                                                      {"param[set][watchLimit]", "10"}});
+    const QString code = started["data"].toMap()["code"].toString();
+    EXPECT_TRUE(caster.call("getCasterIdxChannel", {idx}).isNull());
+
+    caster.call("createChannel", {QVariantMap{{"idx", code}, {"partnerCode", "pavilo"}}});
+    EXPECT_EQ(caster.call("getCasterIdxChannel", {idx}).toMap()["title"], QString(QByteArray("제목").toBase64()));
+    EXPECT_TRUE(post("/media/live/", {{"search[limit][limit]", "500"}})["object"].toMap().contains(code));
+
+    caster.connection.close();
+    ASSERT_EVENTUALLY(!server.state().findChannel(code));
+}
+
+TEST_F(Application, AnswersAfterAFreezeAndHangsUpWhenKilled)
+{
+    Client client(server.addresses().app[0]);
+    server.freeze(Server::App);
+    client.connection.call("getChannelList", {"pavilo"});
+    post("/env/link/");
+    EXPECT_EQ(server.app().count("getChannelList"), 0);
+    server.resume(Server::App);
+    ASSERT_EVENTUALLY(server.app().count("getChannelList") == 1);
+
+    EXPECT_EQ(server.connectionCount(Server::App), 1);
+    server.kill(Server::App);
+    ASSERT_EVENTUALLY(!client.connection.isConnected());
+    EXPECT_EQ(server.connectionCount(Server::App), 0);
+}
+
+TEST_F(Chat, RejectsAnotherUsersKey)
+{
+    const Client client(server.addresses().chat, {seed::Viewer, server.logIn(seed::Viewer2)});
+    EXPECT_THAT(client.statuses, Contains("NetConnection.Connect.Rejected"));
+}
+
+TEST_F(Chat, SharesLinesAndSlotsAndResendsALostLineToWhoeverAsks)
+{
+    Visitor one(server, seed::Viewer);
+    Visitor two(server, seed::Viewer2);
+    server.room(seed::FreeChannel).loseLine({{"msg", "lost"}});
+    one.call("addMessage", {seed::FreeChannel, QVariantMap{{"msg", "hello"}}});
+    one.call("getMessage", {seed::FreeChannel, 1});
+    one.list.setValue(seed::Viewer2, QVariantMap{{"action", "kickOut"}});
+
+    ASSERT_EVENTUALLY(two.list.value(seed::Viewer2).toMap()["action"] == "kickOut");
+    EXPECT_EQ(one.numbers, QList({2, 1}));
+    EXPECT_EQ(two.numbers, QList({2}));
+    two.connection.close();
+    ASSERT_EVENTUALLY(one.list.data().keys() == QStringList{seed::Viewer});
+}
+
+TEST_F(Chat, DeliversAStormInOrderAndStaysBounded)
+{
+    ChatRoom& room = server.room(seed::FreeChannel);
+    for (int i = 0; i < 2000; ++i)
+        room.join("user" + QString::number(i));
+    const Visitor visitor(server, seed::Viewer);
+    for (int i = 0; i < 5000; ++i)
+        room.say("user" + QString::number(i % 2000), "안녕하세요");
+
+    ASSERT_EVENTUALLY(visitor.numbers.size() == 5000);
+    EXPECT_TRUE(std::ranges::is_sorted(visitor.numbers));
+    EXPECT_EQ(visitor.list.data().size(), 2001);
+    EXPECT_LE(visitor.chat.data().size(), 200);
+}
+
+TEST_F(Feeds, CanBePlayedAtOnceInTheCodecThatTheChannelAnnounces)
+{
+    for (const auto& [code, codec] : {std::pair(seed::BarsChannel, 7), std::pair(seed::PortraitChannel, 2)}) {
+        server.feed(code);
+        const QVariantMap record = server.records().channel(server.channel(code));
+        Client viewer(record["casterRtmpServer"].toString());
+        rtmp::Stream stream(viewer.connection);
+        int videoCodec = 0;
+        QObject::connect(&stream, &rtmp::Stream::statusReceived,
+                         [&](const QString& status) { viewer.statuses.append(status); });
+        QObject::connect(&stream, &rtmp::Stream::mediaReceived, [&](const rtmp::MediaPacket& packet) {
+            if (packet.type == rtmp::MediaPacket::Type::Video)
+                videoCodec = packet.body.front() & 0x0f;
+        });
+        stream.play(record["casterStream"].toString());
+        ASSERT_EVENTUALLY(videoCodec == codec);
+
+        server.stopFeed(code);
+        ASSERT_EVENTUALLY(viewer.statuses.contains("NetStream.Play.UnpublishNotify"));
+    }
+}
+
+} // namespace
+} // namespace pavilo::test
