@@ -4,6 +4,12 @@
 # Makes the static library pavilo::<folder>. Its headers are included as "<folder>/Name.h" and are found only by
 # targets that link it, which is what keeps the layers apart. With QML files it is also the module Pavilo.<Folder>,
 # which every program that links the library, directly or not, can import from qrc:/qt/qml.
+#
+# With Qt 6.4:
+# - a QML file sees its own module's C++ types only if it imports that module;
+# - qmllint resolves base classes and property types only by their full names (pavilo::Page);
+# - "pragma ComponentBehavior: Bound" suits delegates, but breaks a Loader's sourceComponent and a view's header or
+#   footer that are declared in the same file.
 function(pavilo_add_library folder)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;QML;SINGLETONS;LINKS;PRIVATE_LINKS")
     set(target pavilo_${folder})
@@ -41,10 +47,6 @@ function(_pavilo_add_qml_module target folder files singletons)
     endforeach()
     set_property(GLOBAL APPEND PROPERTY PAVILO_QML_MODULES ${name})
 
-    # Compiling QML ahead of time shortens the start, but lengthens every build.
-    if(CMAKE_BUILD_TYPE STREQUAL "Debug")
-        set(cachegen NO_CACHEGEN)
-    endif()
     set_source_files_properties(${singletons} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
     qt_add_qml_module(${target}
         URI Pavilo.${name}
@@ -53,7 +55,8 @@ function(_pavilo_add_qml_module target folder files singletons)
         CLASS_NAME Pavilo${name}Plugin
         DEPENDENCIES ${dependencies}
         QML_FILES ${files} ${singletons}
-        ${cachegen})
+        # Compiling QML ahead of time costs seconds per file, and the engine caches it at the first start anyway.
+        NO_CACHEGEN)
     # The generated type registration includes headers by their bare names.
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC Qt6::Qml)
