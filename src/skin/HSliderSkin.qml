@@ -8,8 +8,12 @@ T.Slider {
 
     implicitWidth: 480
     implicitHeight: Theme.controlHeightSmall
+    horizontalPadding: 3
     snapMode: T.Slider.SnapAlways
     opacity: enabled ? 1 : Theme.disabledOpacity
+    // Fades as one picture, so that nothing shows through from beneath.
+    layer.enabled: !enabled
+    layer.smooth: true
 
     background: Item {
         HSliderTrackSkin {

@@ -43,10 +43,11 @@ T.Pane {
     contentItem: ColumnLayout {
         id: chrome
 
-        spacing: Theme.spaceLarge
+        spacing: 0
 
         PlainLabel {
             Layout.fillWidth: true
+            Layout.bottomMargin: Theme.spaceLarge
             Layout.leftMargin: card.closable ? 96 : 0
             Layout.rightMargin: card.closable ? 96 : 0
             visible: card.title !== "" || card.closable
@@ -68,8 +69,7 @@ T.Pane {
         RowLayout {
             id: buttonRow
 
-            // Cancels the column's gap while no button shows.
-            Layout.topMargin: visibleChildren.length > 0 ? 0 : -chrome.spacing
+            Layout.topMargin: visibleChildren.length > 0 ? Theme.spaceLarge : 0
             Layout.fillHeight: false
             spacing: Theme.spaceSmall
             onChildrenChanged: {

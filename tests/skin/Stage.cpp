@@ -24,9 +24,11 @@ QQuickItem* findBelow(QQuickItem* item, const char* name)
 Stage::Stage()
 {
     installSkin(engine);
-    QObject::connect(&engine, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
-        for (const QQmlError& warning : warnings)
-            ADD_FAILURE() << warning.toString().toStdString();
+    QObject::connect(&engine, &QQmlEngine::warnings, [this](const QList<QQmlError>& warnings) {
+        for (const QQmlError& warning : warnings) {
+            if (!expectedWarning || !warning.description().contains(QLatin1String(expectedWarning)))
+                ADD_FAILURE() << warning.toString().toStdString();
+        }
     });
 }
 
@@ -75,7 +77,7 @@ QPoint Stage::centre(const char* name) const
     const QQuickItem* item = find(name);
     if (!item)
         throw std::runtime_error(std::string("no item named ") + name);
-    return item->mapToScene(item->boundingRect().center()).toPoint();
+    return item->mapToScene(QRectF({}, item->size()).center()).toPoint();
 }
 
 void Stage::click(const char* name)

@@ -28,6 +28,8 @@ protected:
     /// The colour on screen at a point of the item, in its design pixels.
     QColor colorAt(const char* name, QPointF point);
 
+    /// Warnings that contain this text are let through.
+    const char* expectedWarning = nullptr;
     QQmlEngine engine;
     QQuickWindow window;
 

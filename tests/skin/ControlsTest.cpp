@@ -1,0 +1,153 @@
+#include "Stage.h"
+
+#include "model/Config.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+namespace pavilo::test {
+namespace {
+
+class Controls : public Stage {
+protected:
+    void wheel(const char* name, int notches)
+    {
+        const QPoint at = centre(name);
+        QWheelEvent event(at, window.mapToGlobal(at), {}, {0, -120 * notches}, {}, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&window, &event);
+    }
+};
+
+TEST_F(Controls, OutlinedButtonFollowsThePointer)
+{
+    show("AlertButtonSkin { objectName: 'button'; text: 'OK'; width: 300 }");
+    const QPoint outside(300, 300);
+    const QPointF face(30, 66);
+
+    QTest::mouseMove(&window, outside);
+    EXPECT_EQ(get("button", "labelColor"), Config::COLOR_ALERT_BUTTON_TXT);
+
+    QTest::mousePress(&window, Qt::LeftButton, {}, centre("button"));
+    EXPECT_EQ(get("button", "labelColor"), QColor(Qt::white));
+    EXPECT_EQ(colorAt("button", face), Config::COLOR_ALERT_BUTTON_OVER);
+
+    QTest::mouseMove(&window, outside);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, outside);
+    EXPECT_EQ(colorAt("button", face), QColor(Qt::white));
+}
+
+TEST_F(Controls, SwitchAndCheckBoxFlipOnATap)
+{
+    show("MyToggleSwitchSkin { objectName: 'switch' } SimpleCheckBoxSkin { objectName: 'box'; y: 200; text: 'Label' }");
+    const QPointF thumb(24, 45);
+    EXPECT_NE(colorAt("switch", thumb), Config::COLOR_TOGGLE_BTN);
+    click("switch");
+    EXPECT_EQ(colorAt("switch", thumb), Config::COLOR_TOGGLE_BTN);
+
+    click("box");
+    EXPECT_TRUE(get("box", "checked").toBool());
+}
+
+TEST_F(Controls, SegmentsShareTheBarAndLeaveTheChoiceToItsOwner)
+{
+    show("ButtonbarSkin { objectName: 'bar'; width: 924; model: [{ label: 'a' }, { label: 'b' }, 'c'] }");
+    QSignalSpy activated(find("bar"), SIGNAL(activated(int)));
+    for (const char* segment : {"segment0", "segment1", "segment2"})
+        EXPECT_EQ(get(segment, "width"), 300);
+    EXPECT_EQ(get("segment1", "text"), "b");
+    EXPECT_EQ(get("segment2", "text"), "c");
+
+    click("segment0");
+    click("segment2");
+    ASSERT_EQ(activated.count(), 1);
+    EXPECT_EQ(activated[0][0], 2);
+    EXPECT_FALSE(get("segment2", "selected").toBool());
+
+    find("bar")->setProperty("currentIndex", 2);
+    EXPECT_TRUE(get("segment2", "selected").toBool());
+    EXPECT_FALSE(get("segment0", "selected").toBool());
+}
+
+TEST_F(Controls, TabBarStepsFromItsLightenedToItsPlainChromeColour)
+{
+    show("TabbedViewNavigatorTabBarSkin { objectName: 'bar'; height: 1020; chromeColor: 'black' }");
+    EXPECT_EQ(colorAt("bar", {500, 12}), QColor(38, 38, 38));
+    EXPECT_EQ(colorAt("bar", {500, 492}), QColor(25, 25, 25));
+    EXPECT_EQ(colorAt("bar", {500, 508}), QColor(0, 0, 0));
+}
+
+TEST_F(Controls, DropDownOpensScaledOutsideItsClippingParentAndStaysOnScreen)
+{
+    show("Item { y: 1750; width: 480; height: 132; clip: true\n"
+         "  DropDownListSkin { objectName: 'list'; model: ['a', 'b', 'c']; onActivated: i => currentIndex = i } }");
+    EXPECT_FALSE(find("row0"));
+
+    click("list");
+    ASSERT_EVENTUALLY(find("row2"));
+    EXPECT_LT(centre("row2").y(), centre("list").y());
+    EXPECT_NEAR(centre("row2").y() - centre("row1").y(), 120 * scale, 1);
+
+    click("row1");
+    EXPECT_EQ(get("list", "text"), "b");
+    EXPECT_FALSE(find("row0"));
+}
+
+TEST_F(Controls, DropDownClosesWithoutAPickAndKeepsThatInputFromThePage)
+{
+    show("objectName: 'page'; property int inputs; Keys.onEscapePressed: ++inputs\n"
+         "PrimaryButton { objectName: 'button'; y: 1000; onClicked: ++parent.inputs }"
+         "DropDownListSkin { objectName: 'list'; model: ['a', 'b']; onActivated: ++parent.inputs }");
+    const std::function<void()> waysOut[] = {
+        [&] { click("button"); },
+        [&] { QTest::keyClick(&window, Qt::Key_Escape); },
+        [&] { find("list")->setVisible(false); },
+    };
+    for (const auto& leave : waysOut) {
+        click("list");
+        ASSERT_EVENTUALLY(find("row0"));
+        leave();
+        processEvents();
+        EXPECT_FALSE(find("row0"));
+        EXPECT_EQ(get("page", "inputs"), 0);
+    }
+}
+
+TEST_F(Controls, ListsTakeTheWheelAndStopAtTheirEnds)
+{
+    show("ScrollList { objectName: 'rows'; width: 500; height: 500; model: 10; delegate: Item { height: 100 } }"
+         "HeartListSkin { objectName: 'strip'; y: 600; width: 500; height: 100; orientation: ListView.Horizontal;"
+         "  model: 10; delegate: Item { width: 100 } }"
+         "ScrollerSkin { objectName: 'page'; y: 800; width: 500; height: 500; contentHeight: 1000 }");
+    for (const auto& [view, position] : {std::pair("rows", "contentY"), {"strip", "contentX"}, {"page", "contentY"}}) {
+        SCOPED_TRACE(view);
+        wheel(view, 1);
+        EXPECT_EQ(get(view, position), 300);
+        wheel(view, 5);
+        EXPECT_EQ(get(view, position), 500);
+        wheel(view, -9);
+        EXPECT_EQ(get(view, position), 0);
+        EXPECT_FALSE(get(view, "moving").toBool());
+    }
+}
+
+TEST_F(Controls, DialogSharesItsButtonRowAndSwallowsTaps)
+{
+    show("MouseArea { objectName: 'behind'; anchors.fill: parent; property bool hit; onPressed: hit = true }"
+         "MyPopupComponentSkin { DialogText { objectName: 'message'; text: 'Sure?' }"
+         "  buttons: [AlertLeftButtonSkin { objectName: 'no'; text: 'No, not now' },"
+         "            AlertRightButtonSkin { objectName: 'yes'; text: 'Y' }] }");
+    EXPECT_EVENTUALLY(get("no", "width") == 396 && get("yes", "width") == 396);
+    click("message");
+    EXPECT_FALSE(get("behind", "hit").toBool());
+}
+
+TEST_F(Controls, BusyIndicatorRestsWhileItsPageIsHidden)
+{
+    show("Item { objectName: 'page'; BusyIndicator { objectName: 'busy' } }");
+    EXPECT_TRUE(get("busy", "animating").toBool());
+    find("page")->setVisible(false);
+    EXPECT_FALSE(get("busy", "animating").toBool());
+}
+
+} // namespace
+} // namespace pavilo::test
