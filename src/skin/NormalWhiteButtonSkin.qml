@@ -5,5 +5,5 @@ import Pavilo.Skin
 BasicButton {
     fillColor: down ? BrandColors.buttonText : up ? "#FFFFFF" : Theme.background
     strokeColor: down ? fillColor : Theme.outline
-    labelColor: down ? "#FFFFFF" : up ? "#898989" : Theme.text
+    labelColor: down ? "#FFFFFF" : up ? "#898989" : Theme.textSecondary
 }

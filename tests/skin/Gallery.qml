@@ -81,7 +81,7 @@ Rectangle {
         Sheet {
             Caption { text: "Form fields" }
             BoxLineTextInput { Layout.fillWidth: true; prompt: "아이디" }
-            BoxLineTextInput { Layout.fillWidth: true; text: "secret"; displayAsPassword: true }
+            BoxLineTextInput { Layout.fillWidth: true; text: "secret"; cursorVisible: true; displayAsPassword: true }
             BoxLineTextInput { Layout.fillWidth: true; text: "파빌로 Pavilo 2024"; enabled: false }
             BottomLineTextInput { Layout.fillWidth: true; prompt: "방송 제목을 입력하세요" }
             BottomLineLabel { Layout.fillWidth: true; text: "토크/캠방"; icon.name: "chevron_down" }
