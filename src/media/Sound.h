@@ -5,6 +5,8 @@
 #include <QAudioFormat>
 #include <QList>
 
+#include <algorithm>
+
 namespace pavilo::media {
 
 /// Interleaved 16-bit samples.
@@ -26,6 +28,14 @@ inline QAudioFormat toAudioFormat(SoundFormat format)
     result.setSampleRate(format.rate);
     result.setChannelCount(format.channels);
     return result;
+}
+
+inline void amplify(Samples& samples, double factor)
+{
+    if (factor == 1)
+        return;
+    for (qint16& sample : samples)
+        sample = qint16(std::clamp(sample * factor, -32768.0, 32767.0));
 }
 
 struct Sound {
