@@ -17,6 +17,7 @@ enum class CloseType {
     UserFlick,
     UserUpdate,
     StreamNotFoundClose,
+    PublishFailedClose, ///< The media server could not be reached, or refused the caster.
 };
 
 } // namespace pavilo

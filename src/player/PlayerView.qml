@@ -1,0 +1,40 @@
+import QtQuick
+import QtMultimedia
+
+// A player's picture. It places and sizes itself inside its parent, the room's video container.
+Item {
+    id: view
+
+    property Player player
+    readonly property rect area: player ? player.videoArea : Qt.rect(0, 0, 0, 0)
+
+    x: area.x
+    y: area.y
+    width: area.width
+    height: area.height
+
+    onPlayerChanged: {
+        if (player)
+            player.video = output.videoSink;
+    }
+
+    VideoOutput {
+        id: output
+
+        readonly property bool onItsSide: rotation !== 0
+
+        objectName: "vPlayer"
+        x: (view.width - width) / 2
+        y: (view.height - height) / 2
+        width: onItsSide ? view.height : view.width
+        height: onItsSide ? view.width : view.height
+        rotation: view.player ? view.player.videoRotation : 0
+        // The aspect is the broadcast's word, or the viewer's choice, not the frames'.
+        fillMode: VideoOutput.Stretch
+
+        transform: Scale {
+            origin.x: output.width / 2
+            xScale: view.player && view.player.videoMirrored ? -1 : 1
+        }
+    }
+}
