@@ -1,0 +1,123 @@
+#include "support/TestWindow.h"
+
+#include "support/TestClient.h"
+
+#include <QDir>
+#include <QQmlEngine>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace pavilo::test {
+namespace {
+
+QQuickItem* findShown(QQuickItem* item, const std::function<bool(const QQuickItem&)>& matches)
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (matches(*item))
+        return item;
+    for (QQuickItem* child : item->childItems()) {
+        if (QQuickItem* found = findShown(child, matches))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TestWindow::TestWindow(TestClient& client)
+    : MainWindow(client.app())
+    , m_client(client)
+{
+    if (status() != Ready)
+        throw std::runtime_error(QDebug::toString(errors()).toStdString());
+    connect(engine(), &QQmlEngine::warnings, this, [](const QList<QQmlError>& warnings) {
+        for (const QQmlError& warning : warnings)
+            ADD_FAILURE() << warning.toString().toStdString();
+    });
+    connect(&client.fake.device, &Device::orientationChanged, this, &TestWindow::fitOrientation);
+    fitOrientation();
+    show();
+    client.await([this] { return isExposed(); }, u"the window"_s);
+}
+
+void TestWindow::fitOrientation()
+{
+    resize(m_client.fake.device.isLandscape() ? QSize(960, 504) : QSize(540, 924));
+}
+
+QQuickItem* TestWindow::find(const QString& name)
+{
+    QQuickItem* scope = rootObject();
+    for (QQuickItem* cover : scope->findChild<QQuickItem*>(u"popupHost"_s)->childItems()) {
+        if (cover->hasFocus())
+            scope = cover;
+    }
+    if (QQuickItem* named = findShown(scope, [&](const QQuickItem& item) { return item.objectName() == name; }))
+        return named;
+    return findShown(scope, [&](const QQuickItem& item) { return item.property("text").toString() == name; });
+}
+
+QQuickItem& TestWindow::await(const QString& name)
+{
+    m_client.await([&] { return find(name) != nullptr; }, u"the item "_s + name);
+    return *find(name);
+}
+
+void TestWindow::click(const QString& name)
+{
+    await(name);
+    settle();
+    click(await(name));
+}
+
+void TestWindow::click(QQuickItem& item)
+{
+    const QPoint centre = item.mapToScene(QRectF({}, item.size()).center()).toPoint();
+    QTest::mouseClick(this, Qt::LeftButton, {}, centre);
+    processEvents();
+}
+
+void TestWindow::type(const QString& text)
+{
+    for (const QChar character : text)
+        QTest::sendKeyEvent(QTest::Click, this, Qt::Key_unknown, QString(character), {});
+}
+
+void TestWindow::press(Qt::Key key)
+{
+    QTest::keyClick(this, key);
+    processEvents();
+}
+
+void TestWindow::settle()
+{
+    const auto* pages = rootObject()->findChild<QQuickItem*>(u"pageHost"_s);
+    const auto* splash = rootObject()->findChild<QQuickItem*>(u"splash"_s);
+    m_client.await(
+        [&] {
+            return m_client.navigator().isSettled() && !pages->property("sliding").toBool() && !splash->isVisible()
+                && rootObject()->size() == size();
+        },
+        u"the screen to come to rest"_s);
+    grabWindow(); // Layouts are polished only when a frame is drawn.
+}
+
+void TestWindow::screenshot(const QString& name)
+{
+    const QString folder = qEnvironmentVariable("PAVILO_SCREENSHOTS");
+    if (folder.isEmpty())
+        return;
+
+    settle();
+    const auto isLoading = [](const QQuickItem& item) {
+        constexpr int loading = 2;
+        return item.inherits("QQuickImage") && item.property("status").toInt() == loading;
+    };
+    m_client.await([&] { return !findShown(rootObject(), isLoading); }, u"the pictures"_s);
+    QDir().mkpath(folder);
+    grabWindow().save(QDir(folder).filePath(name + u".png"_s));
+}
+
+} // namespace pavilo::test

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "app/MainWindow.h"
+
+#include <QQuickItem>
+
+namespace pavilo::test {
+
+class TestClient;
+
+/// The client's real window, driven by real input events. Any QML warning fails the test.
+///
+/// Items are found by object name, or failing that by their `text`, among those that show; while a popup is open,
+/// only in the topmost. The functions that need an item wait for it, and throw when they give up.
+class TestWindow : public MainWindow {
+public:
+    explicit TestWindow(TestClient& client);
+
+    /// Null when there is none now.
+    QQuickItem* find(const QString& name);
+    QQuickItem& await(const QString& name);
+
+    void click(const QString& name);
+    void click(QQuickItem& item);
+    /// Any text, Hangul too, into the item that has the keyboard.
+    void type(const QString& text);
+    void press(Qt::Key key);
+
+    /// Waits until the splash and the slide between pages are over and the layout is drawn.
+    void settle();
+    /// Saves NAME.png into the folder PAVILO_SCREENSHOTS, once the pictures have loaded. Does nothing without one.
+    void screenshot(const QString& name);
+
+private:
+    void fitOrientation();
+
+    TestClient& m_client;
+};
+
+} // namespace pavilo::test
