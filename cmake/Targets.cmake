@@ -81,7 +81,9 @@ function(pavilo_add_tests folder)
     set(target test-${folder})
     add_executable(${target} ${arg_SOURCES})
     target_link_libraries(${target} PRIVATE pavilo_testmain ${arg_LINKS})
-    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin)
+    set_target_properties(${target} PROPERTIES
+        RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests/bin
+        CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/scripts/own-display)
     gtest_discover_tests(${target}
         TEST_PREFIX ${folder}.
         DISCOVERY_MODE PRE_TEST

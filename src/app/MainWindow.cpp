@@ -18,8 +18,8 @@ namespace {
 QSize designSize(const Device& device)
 {
     const Screen screen = device.screen();
-    const auto metrics
-        = ScreenMetrics::setModifyLength({screen.width, screen.height}, screen.dpi, device.isIOS() ? 0 : 72);
+    const auto metrics =
+        ScreenMetrics::setModifyLength({screen.width, screen.height}, screen.dpi, device.isIOS() ? 0 : 72);
     const QSize upright(metrics.APPLICATION_X, metrics.APPLICATION_Y);
     return (device.isLandscape() ? upright.transposed() : upright).shrunkBy({0, metrics.STATUS_BAR_HEIGHT, 0, 0});
 }
@@ -55,15 +55,17 @@ bool MainWindow::event(QEvent* event)
         m_app.services().functions.appClose();
         return true;
     }
-    if (event->type() == QEvent::KeyPress) {
-        const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Escape || key->key() == Qt::Key_Back) {
-            if (!key->isAutoRepeat())
-                m_app.onBackKey();
-            return true;
-        }
-    }
     return QQuickView::event(event);
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event)
+{
+    // An open drop-down list takes the key for itself.
+    event->ignore();
+    QQuickView::keyPressEvent(event);
+    const bool back = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Back;
+    if (back && !event->isAutoRepeat() && !event->isAccepted())
+        m_app.onBackKey();
 }
 
 } // namespace pavilo

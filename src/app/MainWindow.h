@@ -13,6 +13,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     PAVILO_ANDROID& m_app;

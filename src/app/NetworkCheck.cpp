@@ -15,7 +15,7 @@ bool anyActive(const Device& device, const QString& name, const QStringList& ios
 {
     return std::ranges::any_of(device.networkInterfaces(), [&](const NetworkInterface& candidate) {
         return candidate.active
-            && (device.isIOS() ? iosNames.contains(candidate.name) : candidate.name.toLower() == name);
+               && (device.isIOS() ? iosNames.contains(candidate.name) : candidate.name.toLower() == name);
     });
 }
 

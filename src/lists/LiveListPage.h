@@ -6,7 +6,7 @@
 namespace pavilo {
 
 /// The live tab's page. Its first showing drives start-up.
-class LiveListPage : public Page {
+class LiveListPage : public pavilo::Page {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Built by the navigator")

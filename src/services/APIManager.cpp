@@ -46,8 +46,8 @@ void APIManager::setUser(const Answer& answer)
 void APIManager::setLinkURL()
 {
     // The web pages expect this tail even after a query of the link's own.
-    const QString query = u"?sessKey=%1&device[type]=%2&device[version]=%3"_s.arg(sessKey(), m_vars.DEVICE_TYPE,
-                                                                                  m_vars.DEVICE_VERSION);
+    const QString query =
+        u"?sessKey=%1&device[type]=%2&device[version]=%3"_s.arg(sessKey(), m_vars.DEVICE_TYPE, m_vars.DEVICE_VERSION);
     for (QString& link : link_data)
         link = withoutSessionQuery(link) + query;
 }

@@ -16,7 +16,7 @@ class Clock;
 class HttpClient : public QObject {
 public:
     struct Response {
-        int status = 0; ///< 0 when no HTTP answer came at all.
+        int status = 0;     ///< 0 when no HTTP answer came at all.
         bool fault = false; ///< No complete answer, or an error status.
         QByteArray body;
     };

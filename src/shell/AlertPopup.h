@@ -6,12 +6,12 @@ namespace pavilo {
 
 enum class AlertType {
     Progress, ///< No button.
-    Alert, ///< A confirm button.
-    Select, ///< A confirm and a cancel button.
+    Alert,    ///< A confirm button.
+    Select,   ///< A confirm and a cancel button.
 };
 
 /// The message box. It closes with a commit when it is confirmed.
-class AlertPopup : public Popup {
+class AlertPopup : public pavilo::Popup {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Opened through PopupManager")

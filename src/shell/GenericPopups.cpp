@@ -37,7 +37,9 @@ void listSelectPopUp::choose(int position)
 
 PermissionPopup::PermissionPopup(const QString& brand)
     : Popup(u"Shell/PermissionView.qml"_s)
-    , m_txt(brand + u"회원님께 정보통신망 법령에 따라\n편리한 서비스에 필수적인 항목들에 대해\n아래와 같이 접근함을 안내드립니다."_s)
+    , m_txt(
+          brand
+          + u"회원님께 정보통신망 법령에 따라\n편리한 서비스에 필수적인 항목들에 대해\n아래와 같이 접근함을 안내드립니다."_s)
 {
 }
 

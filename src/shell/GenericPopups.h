@@ -6,7 +6,7 @@
 namespace pavilo {
 
 /// The room-password prompt. A commit carries the typed text.
-class MyPopupComponent : public Popup {
+class MyPopupComponent : public pavilo::Popup {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Opened through SharedObj")
@@ -22,7 +22,7 @@ private:
 };
 
 /// The notice before an adult broadcast. A commit accepts it.
-class AlertAdultPopup : public Popup {
+class AlertAdultPopup : public pavilo::Popup {
     Q_OBJECT
 
 public:
@@ -30,7 +30,7 @@ public:
 };
 
 /// Lets the user pick one row. A commit carries the row's `num`.
-class listSelectPopUp : public Popup {
+class listSelectPopUp : public pavilo::Popup {
     Q_OBJECT
     QML_NAMED_ELEMENT(ListSelectPopUp)
     QML_UNCREATABLE("Opened through SharedObj")
@@ -50,7 +50,7 @@ private:
 };
 
 /// The first-run notice of the permissions that the client uses. A commit accepts it.
-class PermissionPopup : public Popup {
+class PermissionPopup : public pavilo::Popup {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Opened by the live tab")

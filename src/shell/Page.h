@@ -30,7 +30,7 @@ public:
     virtual bool tabBarVisible() const { return true; }
 
     /// Called once, after construction and before the view is built.
-    virtual void activate() {}
+    virtual void activate() { }
     /// Returns false to leave the key to the application.
     virtual bool handleBackKey() { return false; }
 
@@ -51,7 +51,7 @@ private:
 };
 
 /// A page pushed above a tab's first one: no tab bar, and the back key does what the back button does.
-class SubPage : public Page {
+class SubPage : public pavilo::Page {
     Q_OBJECT
     QML_ANONYMOUS
 

@@ -32,6 +32,7 @@ PopupCard {
         prompt: "비밀번호"
         displayAsPassword: true
         maxChars: 32
-        onAccepted: card.popup.close(true, text)
+        Keys.onReturnPressed: card.popup.close(true, text)
+        Keys.onEnterPressed: card.popup.close(true, text)
     }
 }

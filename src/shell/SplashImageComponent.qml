@@ -17,7 +17,8 @@ Rectangle {
     Image {
         anchors.fill: parent
         source: splash.visible ? "qrc:/assets/brand/splash.svg" : ""
-        sourceSize: Qt.size(540, 960)
+        sourceSize.width: 540
+        sourceSize.height: 960
         asynchronous: true
     }
 

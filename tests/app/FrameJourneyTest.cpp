@@ -70,7 +70,8 @@ TEST_F(FrameJourney, PopupsAreModalAndHandBackTheirAnswers)
     window.screenshot(u"password"_s);
     window.press(Qt::Key_Return);
 
-    sharedObj.openMyAlertForList(u"방송 분류를 선택하세요."_s, CollectionManager::category(u"ravik"_s), &window, record);
+    sharedObj.openMyAlertForList(u"방송 분류를 선택하세요."_s, CollectionManager::category(u"ravik"_s), &window,
+                                 record);
     window.screenshot(u"list-choice"_s);
     window.click(u"예체능"_s);
 

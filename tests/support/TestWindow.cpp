@@ -39,7 +39,14 @@ TestWindow::TestWindow(TestClient& client)
     connect(&client.fake.device, &Device::orientationChanged, this, &TestWindow::fitOrientation);
     fitOrientation();
     show();
-    client.await([this] { return isExposed(); }, u"the window"_s);
+    takeKeyboard();
+}
+
+void TestWindow::takeKeyboard()
+{
+    if (!isActive())
+        requestActivate();
+    m_client.await([this] { return isExposed() && isActive(); }, u"the window"_s);
 }
 
 void TestWindow::fitOrientation()
@@ -81,12 +88,14 @@ void TestWindow::click(QQuickItem& item)
 
 void TestWindow::type(const QString& text)
 {
+    takeKeyboard();
     for (const QChar character : text)
         QTest::sendKeyEvent(QTest::Click, this, Qt::Key_unknown, QString(character), {});
 }
 
 void TestWindow::press(Qt::Key key)
 {
+    takeKeyboard();
     QTest::keyClick(this, key);
     processEvents();
 }
@@ -98,7 +107,7 @@ void TestWindow::settle()
     m_client.await(
         [&] {
             return m_client.navigator().isSettled() && !pages->property("sliding").toBool() && !splash->isVisible()
-                && rootObject()->size() == size();
+                   && rootObject()->size() == size();
         },
         u"the screen to come to rest"_s);
     grabWindow(); // Layouts are polished only when a frame is drawn.

@@ -32,6 +32,7 @@ public:
     void screenshot(const QString& name);
 
 private:
+    void takeKeyboard();
     void fitOrientation();
 
     TestClient& m_client;
