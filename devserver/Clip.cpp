@@ -38,13 +38,16 @@ QStringList encoding(const Channel& channel, QSize size)
 {
     const QString sound =
         channel.picture == Picture::ColourBars
-            ? u"sine=440:r=44100"_s
-            : u"aevalsrc='0.06*sin(2*PI*(264+66*mod(3*floor(t),5))*t)*exp(-4*mod(t,1))*min(80*mod(t,1),1)':s=44100"_s;
-    const QString codecs = channel.h264 ? u"-c:v libx264 -preset veryfast -crf 23 -c:a aac -b:a 64k"_s
-                                        : u"-c:v flv -q:v 4 -c:a libmp3lame -b:a 64k"_s;
-    return u"-v error -nostdin -framerate 25 -i scene.bmp -f lavfi -i %1 -t 8 -vf %2 -g 25 %3 clip.flv"_s
-        .arg(sound, videoFilter(channel, size), codecs)
-        .split(u' ');
+            ? u"sine=440:r=48000"_s
+            : u"aevalsrc='0.06*sin(2*PI*(264+66*mod(3*floor(t),5))*t)*exp(-4*mod(t,1))*min(80*mod(t,1),1)':s=48000"_s;
+    const QString codecs = channel.h264 ? u"-c:v libx264 -preset veryfast -crf 23"_s : u"-c:v flv -q:v 4"_s;
+    // A loop must hold 375 AAC frames, exactly 8 s, or the sound drifts. With H.264 it takes in the encoder's lead-in.
+    const int samples = 1024 * (channel.h264 ? 374 : 375);
+    // Not FLV, in which ffmpeg cannot always seek back to the start.
+    return u"-v error -nostdin -framerate 25 -i scene.bmp -f lavfi -i %1 -t 8 -vf %2 -g 25 %3 "
+           u"-af atrim=end_sample=%4 -c:a aac -b:a 64k clip.mov"_s
+               .arg(sound, videoFilter(channel, size), codecs, QString::number(samples))
+               .split(u' ');
 }
 
 } // namespace
@@ -60,7 +63,7 @@ Clip::Clip(const Channel& channel, const QString& scene)
     QCryptographicHash recipe(QCryptographicHash::Md5);
     recipe.addData(arguments.join(u' ').toUtf8());
     recipe.addData(QByteArrayView(image.constBits(), image.sizeInBytes()));
-    m_file = cacheFolder() + u'/' + QString::fromLatin1(recipe.result().toHex()) + u".flv"_s;
+    m_file = cacheFolder() + u'/' + QString::fromLatin1(recipe.result().toHex()) + u".mov"_s;
     if (QFile::exists(m_file) || !m_workshop.isValid() || !image.save(m_workshop.filePath(u"scene.bmp"_s)))
         return;
 
@@ -73,7 +76,7 @@ QString Clip::file()
 {
     // Renamed only when whole, because several servers may share the cache.
     if (m_encoder.waitForFinished(-1) && m_encoder.exitStatus() == QProcess::NormalExit && m_encoder.exitCode() == 0)
-        QFile::rename(m_workshop.filePath(u"clip.flv"_s), m_file);
+        QFile::rename(m_workshop.filePath(u"clip.mov"_s), m_file);
     return QFile::exists(m_file) ? m_file : QString();
 }
 

@@ -68,19 +68,22 @@ void DemoLife::populate(const Channel& channel)
 
 void DemoLife::stir(const Channel& channel)
 {
-    if (!channel.registered || m_random.bounded(2) == 0)
+    if (!channel.registered)
         return;
     ChatRoom& room = m_server.room(channel.code);
-    if (room.chat.subscribers().isEmpty())
-        return;
+    for (const QString& idx : channel.banned) {
+        const Account* kicked = m_server.state().findAccountByIdx(idx);
+        if (kicked && room.list.data().contains(kicked->id))
+            room.leave(kicked->id);
+    }
 
-    const QString id = anyRegular();
+    const QString id = QString::fromLatin1(anyOf(seed::Regulars, m_random));
+    if (room.chat.subscribers().isEmpty() || m_random.bounded(2) == 0
+        || channel.banned.contains(m_server.account(id).idx))
+        return;
     const QVariantMap record = room.list.data().value(id).toMap();
     const int chance = m_random.bounded(100);
-    if (channel.banned.contains(m_server.account(id).idx)) {
-        if (!record.isEmpty())
-            room.leave(id);
-    } else if (record.isEmpty()) {
+    if (record.isEmpty()) {
         // A caster's client would kick a stranger out of a fan room, and the last seat is left for a real viewer.
         if (channel.type == u"free" && room.list.data().size() + 1 < channel.userMax)
             room.join(id);
@@ -91,11 +94,6 @@ void DemoLife::stir(const Channel& channel)
     } else if (!record.value(u"mute"_s).toBool()) {
         room.say(id, anyOf(ViewerLines, m_random).toString());
     }
-}
-
-QString DemoLife::anyRegular()
-{
-    return QString::fromLatin1(anyOf(seed::Regulars, m_random));
 }
 
 } // namespace pavilo::devserver

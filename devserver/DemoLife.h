@@ -8,7 +8,7 @@ namespace pavilo::devserver {
 class DevServer;
 struct Channel;
 
-/// Made-up viewers who come, chat, send hearts and go, so that a newcomer's first room is not empty.
+/// Made-up viewers who join, chat and send hearts, so that a newcomer's first room is not empty.
 class DemoLife {
 public:
     explicit DemoLife(DevServer& server);
@@ -16,7 +16,6 @@ public:
 private:
     void populate(const Channel& channel);
     void stir(const Channel& channel);
-    QString anyRegular();
 
     DevServer& m_server;
     QRandomGenerator m_random = QRandomGenerator::securelySeeded();

@@ -54,7 +54,7 @@ public:
     /// Starts nginx and the channels' looping streams, and returns when they can be played.
     void feed(const QStringList& codes);
     void feed(const QString& code) { feed(QStringList{code}); }
-    /// The same with an FLV file of the caller's.
+    /// The same with a file of the caller's, in codecs that FLV can carry.
     void feedFile(const QString& code, const QString& file);
     /// To viewers, the caster has stopped publishing.
     void stopFeed(const QString& code);

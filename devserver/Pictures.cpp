@@ -33,14 +33,14 @@ QString stickerArtwork(int amount)
 void paintCaption(QImage& sticker, const QString& caption)
 {
     QFont font({u"NanumSquareRound"_s, u"NanumGothic"_s}, -1, QFont::Bold);
-    font.setPixelSize(sticker.height() / 4);
+    font.setPixelSize(sticker.height() / 5);
     QPainterPath text;
     text.addText(0, 0, font, caption);
-    text.translate(QPointF(sticker.width() / 2.0, sticker.height() * 0.83) - text.boundingRect().center());
+    text.translate(QPointF(sticker.width() / 2.0, sticker.height() * 0.815) - text.boundingRect().center());
 
     QPainter painter(&sticker);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.strokePath(text, QPen(Qt::white, 12, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.strokePath(text, QPen(Qt::white, 9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.fillPath(text, QColor(0xf71d7e));
 }
 

@@ -147,22 +147,24 @@ TEST_F(Chat, DeliversAStormInOrderAndStaysBounded)
     EXPECT_LE(visitor.chat.data().size(), 200);
 }
 
-TEST_F(Feeds, CanBePlayedAtOnceInTheCodecThatTheChannelAnnounces)
+TEST_F(Feeds, PlayAtOnceInTheAnnouncedCodecAndLoop)
 {
+    server.feed({seed::BarsChannel, seed::PortraitChannel});
     for (const auto& [code, codec] : {std::pair(seed::BarsChannel, 7), std::pair(seed::PortraitChannel, 2)}) {
-        server.feed(code);
         const QVariantMap record = server.records().channel(server.channel(code));
         Client viewer(record["casterRtmpServer"].toString());
         rtmp::Stream stream(viewer.connection);
         int videoCodec = 0;
+        quint32 position = 0;
         QObject::connect(&stream, &rtmp::Stream::statusReceived,
                          [&](const QString& status) { viewer.statuses.append(status); });
         QObject::connect(&stream, &rtmp::Stream::mediaReceived, [&](const rtmp::MediaPacket& packet) {
+            position = packet.timestamp;
             if (packet.type == rtmp::MediaPacket::Type::Video)
                 videoCodec = packet.body.front() & 0x0f;
         });
         stream.play(record["casterStream"].toString());
-        ASSERT_EVENTUALLY(videoCodec == codec);
+        ASSERT_EVENTUALLY(videoCodec == codec && position > 8500);
 
         server.stopFeed(code);
         ASSERT_EVENTUALLY(viewer.statuses.contains("NetStream.Play.UnpublishNotify"));
