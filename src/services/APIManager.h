@@ -4,6 +4,7 @@
 #include "model/ChannelInfo.h"
 #include "model/Environment.h"
 #include "model/EventRanking.h"
+#include "model/SavedSetUp.h"
 #include "model/UserRecord.h"
 #include "model/WatchData.h"
 
@@ -48,6 +49,11 @@ public:
     QMap<QString, QString> link_data;
     EventRanking event_ranking_data;
     QList<Banner> banner_data;
+
+    std::optional<SavedSetUp> repository_data;
+    /// The camera presets by name, as a LivePlayer takes them.
+    QVariantMap repository_videoconfig_data;
+    std::optional<EventWindow> event_data;
 
     std::optional<WatchData> live_watch_data;
     WatchReturn live_watch_return;

@@ -13,7 +13,7 @@ enum class Route {
     Login,
     AdultAuth,
     Item,
-    BroadcastingView,
+    BroadcastingView, ///< Its page data is a ChannelInfo, for viewer and caster alike.
 };
 
 /// The tabs, from left to right.
