@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QNetworkReply>
+#include <QTcpSocket>
 
 using namespace pavilo::devserver;
 
@@ -102,6 +103,47 @@ TEST_F(Api, OnlyTheCasterAndManagersMayBan)
     EXPECT_EQ(outcome(post("/user/block/", ban)), "ok");
     key = server.logIn(seed::Viewer2);
     EXPECT_EQ(deal("watch", seed::FreeChannel), "block");
+}
+
+TEST_F(Api, AManagerIsValidFromAppointmentToDismissal)
+{
+    key = server.logIn(seed::Caster);
+    const QString idx = server.account(seed::Viewer).idx;
+    const auto check = [&] { return outcome(post("/media/checkValidManager", {{"param[userIdx]", idx}})); };
+    post("/user/manager/", {{"param[action]", "write"}, {"param[set][toUserIdx]", idx}});
+    EXPECT_EQ(check(), "ok");
+    post("/user/manager/", {{"param[action]", "remove"}, {"param[where][toUserIdx]", idx}});
+    EXPECT_EQ(check(), "fail");
+}
+
+TEST_F(Api, ARecommendationCountsOnce)
+{
+    key = server.logIn(seed::Viewer);
+    server.channel(seed::FreeChannel).recommendations = 0;
+    EXPECT_EQ(deal("recom", seed::FreeChannel), "ok");
+    EXPECT_EQ(deal("recom", seed::FreeChannel), "fail");
+    EXPECT_EQ(post("/media/info", {{"param[mediaCode]", seed::FreeChannel}})["data"].toMap()["recom"], 1);
+}
+
+TEST_F(Api, AnswersCanBeDroppedOrSpoiled)
+{
+    key = server.logIn(seed::Viewer2);
+    server.http().dropNext("dealLive");
+    QTcpSocket socket; // Qt's HTTP client would send the request again
+    socket.connectToHost(QHostAddress::LocalHost, server.http().apiListener().port());
+    const QByteArray form =
+        "param[action]=spon&param[coin]=1&param[mediaCode]=" + seed::FreeChannel.toUtf8() + "&sessKey=" + key.toUtf8();
+    socket.write("POST /deal/live/ HTTP/1.1\r\nContent-Length: " + QByteArray::number(form.size()) + "\r\n\r\n" + form);
+    ASSERT_EVENTUALLY(socket.state() == QAbstractSocket::UnconnectedState);
+    EXPECT_EQ(socket.bytesAvailable(), 0);
+    EXPECT_EQ(server.account(seed::Viewer2).hearts, 299);
+
+    server.http().editNext("info", [](QVariant& answer) { setPath(answer, "data.nick", 5); });
+    EXPECT_EQ(post("/user/info/")["data"].toMap()["nick"], 5);
+    server.http().rawNext("probe", "<html>");
+    server.setRewrite([](const QString& name, QVariant& value) { value = name; });
+    EXPECT_EQ(get(server.envUrl() + "env/"), "<html>");
+    EXPECT_EQ(get(server.envUrl() + "env/"), "\"probe\"");
 }
 
 TEST_F(Api, VerificationNeedsTheNumberAndOpensAdultChannels)

@@ -73,7 +73,7 @@ TEST_F(Application, ALoginNeedsItsKeyAndEndsTheEarlierOneOnEitherServer)
     EXPECT_TRUE(server.otherApp().isLoggedIn(seed::Viewer));
 }
 
-TEST_F(Application, ListsABroadcastFromItsRegistrationUntilItsCasterIsGone)
+TEST_F(Application, ListsABroadcastFromItsRegistrationUntilItsCasterEndsOrLeaves)
 {
     key = server.logIn(seed::Caster);
     const QString idx = server.account(seed::Caster).idx;
@@ -89,6 +89,12 @@ TEST_F(Application, ListsABroadcastFromItsRegistrationUntilItsCasterIsGone)
     caster.call("createChannel", {QVariantMap{{"idx", code}, {"partnerCode", "pavilo"}}});
     EXPECT_EQ(caster.call("getCasterIdxChannel", {idx}).toMap()["title"], QString(QByteArray("제목").toBase64()));
     EXPECT_TRUE(post("/media/live/", {{"search[limit][limit]", "500"}})["object"].toMap().contains(code));
+
+    const Fields end{{"param[action]", "end"}, {"param[where][code]", seed::FreeChannel}};
+    EXPECT_EQ(outcome(post("/media/live/", end)), "fail");
+    key = server.logIn(server.channel(seed::FreeChannel).casterId);
+    post("/media/live/", end);
+    EXPECT_FALSE(server.state().findChannel(seed::FreeChannel));
 
     caster.connection.close();
     ASSERT_EVENTUALLY(!server.state().findChannel(code));
@@ -145,6 +151,22 @@ TEST_F(Chat, DeliversAStormInOrderAndStaysBounded)
     EXPECT_TRUE(std::ranges::is_sorted(visitor.numbers));
     EXPECT_EQ(visitor.list.data().size(), 2001);
     EXPECT_LE(visitor.chat.data().size(), 200);
+}
+
+TEST_F(Feeds, TheMediaServerComesBackAtItsAddress)
+{
+    server.startMedia();
+    const QString address = server.addresses().media;
+    Client before(address);
+    server.freeze(Server::Media);
+    server.resume(Server::Media);
+    EXPECT_TRUE(before.call("createStream", {}).isValid());
+
+    server.freeze(Server::Media);
+    server.kill(Server::Media);
+    ASSERT_EVENTUALLY(!before.connection.isConnected());
+    server.resume(Server::Media);
+    EXPECT_TRUE(Client(address).connection.isConnected());
 }
 
 TEST_F(Feeds, PlayAtOnceInTheAnnouncedCodecAndLoop)
