@@ -1,5 +1,6 @@
 #include "app/Routes.h"
 
+#include "hearts/HeartPopUpMobile.h"
 #include "lists/LiveListPage.h"
 #include "shell/PageStack.h"
 #include "shell/Popup.h"
@@ -33,9 +34,9 @@ std::unique_ptr<Page> createPage(Services& services, PageStack& stack)
     return std::make_unique<Page>(stack, QStringLiteral("Lists/LiveListView.qml"));
 }
 
-std::unique_ptr<Popup> createGiftPopup(Services&, const QString&)
+std::unique_ptr<Popup> createGiftPopup(Services& services, const QString& casterIdx)
 {
-    return std::make_unique<Popup>(QStringLiteral("Shell/AdultNoticeView.qml"));
+    return std::make_unique<HeartPopUpMobile>(services, Receiver{Receiver::Kind::Gift, casterIdx});
 }
 
 } // namespace pavilo

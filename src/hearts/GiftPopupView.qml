@@ -1,0 +1,45 @@
+// Gives hearts to a favourite broadcaster.
+import QtQuick
+import Pavilo.Skin
+import Pavilo.Shell
+import Pavilo.Hearts
+
+PopupCard {
+    id: card
+
+    required property HeartPopUpMobile popup
+
+    implicitWidth: 700
+    horizontalPadding: Theme.space
+    title: "하트 선물"
+    buttons: [
+        PrimaryButton {
+            objectName: "giveButton"
+            text: "선물"
+            enabled: !card.popup.locked
+            onClicked: card.popup.give(inputNum.text)
+        },
+        AlertCenterButtonSkin {
+            objectName: "chargeButton"
+            text: "충전"
+            onClicked: card.popup.charge()
+        },
+        AlertRightButtonSkin {
+            objectName: "cancelButton"
+            text: "닫기"
+            onClicked: card.popup.close(false)
+        }
+    ]
+
+    HeartBalance {
+        hearts: card.popup.heartsHeld
+    }
+
+    AmountInput {
+        id: inputNum
+
+        objectName: "inputNum"
+        prompt: "선물할 하트"
+        focus: true
+    }
+}

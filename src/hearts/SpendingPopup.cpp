@@ -1,0 +1,105 @@
+#include "hearts/SpendingPopup.h"
+
+#include "model/Format.h"
+#include "services/APIManager.h"
+#include "services/GlobalFunctions.h"
+#include "services/Services.h"
+#include "shell/PopupManager.h"
+#include "shell/SharedObj.h"
+
+#include <QPointer>
+
+using namespace Qt::StringLiterals;
+
+namespace pavilo {
+
+SpendingPopup::SpendingPopup(const QString& view, Services& services, const Receiver& receiver)
+    : Popup(view)
+    , m_services(services)
+    , m_receiver(receiver)
+{
+}
+
+QString SpendingPopup::heartsHeld() const
+{
+    return makeCurrency(QString::number(have_heart()));
+}
+
+void SpendingPopup::charge()
+{
+    close();
+    m_services.popups.closePopup();
+    emit m_services.sharedObj.orderHeart();
+}
+
+qint64 SpendingPopup::have_heart() const
+{
+    const auto& user = m_services.holders.login_data;
+    return user ? user->coinHave : 0;
+}
+
+QString SpendingPopup::question(qint64 amount)
+{
+    return u"하트 %1개를 후원 하시겠습니까?"_s.arg(amount);
+}
+
+bool SpendingPopup::maySend(qint64 amount)
+{
+    if (amount < 1)
+        m_services.popups.alert(u"하트 0개는 후원 하실 수 없습니다."_s, this);
+    return amount >= 1 && !m_locked;
+}
+
+void SpendingPopup::confirmAndSend(qint64 amount)
+{
+    if (maySend(amount))
+        m_services.popups.select(question(amount), this, [this, amount] { send(amount); });
+}
+
+void SpendingPopup::send(qint64 amount)
+{
+    if (m_locked || !isOpen())
+        return;
+    setLocked(true);
+
+    const QPointer self(this);
+    const auto unlock = [self] {
+        if (self)
+            self->setLocked(false);
+    };
+    const auto answered = [self, unlock, &services = m_services, kind = m_receiver.kind,
+                           onLateResult = m_onLateResult](const Answer& answer) {
+        unlock();
+        const bool open = self && self->isOpen();
+        if (!answer.accepted()) {
+            if (answer && open)
+                self->refused(answer);
+            return;
+        }
+
+        const QVariant result =
+            kind == Receiver::Kind::Spon ? QVariant::fromValue(WatchData::from(answer.data).deal) : QVariant();
+        if (open)
+            self->close(true, result);
+        else if (onLateResult)
+            onLateResult(result);
+        services.functions.requestUserInfoAPI();
+    };
+    spendHearts(m_services, m_receiver, amount, answered, unlock);
+}
+
+void SpendingPopup::refused(const Answer& answer)
+{
+    if (WatchReturn::from(answer.returned).code == u"needCoinPurchase")
+        charge();
+    else
+        m_services.popups.alert(answer.message, this);
+}
+
+void SpendingPopup::setLocked(bool locked)
+{
+    m_locked = locked;
+    emit lockedChanged();
+}
+
+} // namespace pavilo
