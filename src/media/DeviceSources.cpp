@@ -5,6 +5,7 @@
 
 #include <QAudioSource>
 #include <QCamera>
+#include <QCoreApplication>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
 #include <QVideoSink>
@@ -95,7 +96,15 @@ public:
         return samples.first(std::max<qint64>(bytes, 0) / qint64(sizeof(qint16)));
     }
 
-    void close() override { m_input.reset(); }
+    void close() override
+    {
+        if (!m_input)
+            return;
+        // Qt 6.4 aborts if a call that it queued for itself arrives after the stop. This thread has no other calls.
+        m_input->stop();
+        QCoreApplication::removePostedEvents(nullptr, QEvent::MetaCall);
+        m_input.reset();
+    }
 
 private:
     std::unique_ptr<QAudioSource> m_input;

@@ -49,7 +49,9 @@ void SoundTrack::feed(Time now, double volume)
     for (qsizetype room = m_speaker->room() / format.channels * format.channels; room > 0;) {
         fetchSoundAfter(m_writtenUntil - tolerance);
         Sound part{.time = m_writtenUntil};
-        if (!m_next.samples.isEmpty() && m_next.time <= m_writtenUntil + tolerance) {
+        // A gap that is being filled anyway is filled to its end.
+        m_inGap = m_next.samples.isEmpty() || m_next.time > m_writtenUntil + (m_inGap ? 1ms : tolerance);
+        if (!m_inGap) {
             part = {m_next.time, m_next.samples.mid(0, room)};
             m_next = {m_next.time + format.duration(part.samples.size()), m_next.samples.mid(room)};
             amplify(part.samples, volume);
@@ -79,6 +81,7 @@ bool SoundTrack::open(Time now)
         m_nextAttempt = systemTime() + retryDelay;
         return false;
     }
+    m_inGap = true;
     m_samplesWritten = 0;
     m_played = 0us;
     m_writtenUntil = now;

@@ -39,6 +39,7 @@ private:
     Time m_played{};
     Time m_lastProgress{};
     Time m_nextAttempt{};
+    bool m_inGap = false;
 };
 
 } // namespace pavilo::media

@@ -23,7 +23,7 @@ constexpr double creditSeconds = 0.5;
 QByteArray VideoEncoder::encode(const QVideoFrame& picture, Time time, const VideoSettings& settings)
 {
     const MappedPicture planes(picture, QVideoFrame::ReadOnly);
-    if (!planes || !fitsBudget(time, settings.bandwidth) || !prepareFor(picture.size()))
+    if (!planes || !fitsBudget(time, settings) || !prepareFor(picture.size()))
         return {};
 
     const FramePtr frame(av_frame_alloc());
@@ -66,11 +66,13 @@ bool VideoEncoder::prepareFor(QSize size)
     return m_encoder != nullptr;
 }
 
-bool VideoEncoder::fitsBudget(Time time, int bandwidth)
+bool VideoEncoder::fitsBudget(Time time, const VideoSettings& settings)
 {
+    const int bandwidth = std::max(settings.bandwidth, 0);
     const std::chrono::duration<double> passed = time - std::exchange(m_lastTime, time);
     m_debt = bandwidth > 0 ? std::max(m_debt - passed.count() * bandwidth, 0.0) : 0;
-    return m_debt <= std::max(bandwidth, 0) * creditSeconds;
+    // Where the quality may give way, leaving frames out is the last resort.
+    return m_debt <= bandwidth * creditSeconds * (settings.quality > 0 ? 1 : 2);
 }
 
 int VideoEncoder::quantiser(const VideoSettings& settings) const

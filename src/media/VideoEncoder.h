@@ -17,7 +17,7 @@ public:
 
 private:
     bool prepareFor(QSize size);
-    bool fitsBudget(Time time, int bandwidth);
+    bool fitsBudget(Time time, const VideoSettings& settings);
     int quantiser(const VideoSettings& settings) const;
 
     CodecPtr m_encoder;
