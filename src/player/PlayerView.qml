@@ -1,5 +1,6 @@
 import QtQuick
 import QtMultimedia
+import Pavilo.Player
 
 // A player's picture. It places and sizes itself inside its parent, the room's video container.
 Item {

@@ -1,0 +1,116 @@
+#include "media/Probes.h"
+#include "media/Tools.h"
+#include "player/PlayerRig.h"
+
+#include <QQmlEngine>
+#include <QQmlExtensionPlugin>
+#include <QQuickItem>
+#include <QQuickView>
+
+Q_IMPORT_QML_PLUGIN(PaviloPlayerPlugin)
+
+namespace pavilo::test {
+namespace {
+
+/// A window that shows a player's picture, at a quarter of its size.
+class Window {
+public:
+    explicit Window(Player& player)
+        : m_player(player)
+    {
+        QObject::connect(m_view.engine(), &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
+            ADD_FAILURE() << warnings.first().toString().toStdString();
+        });
+        m_view.engine()->addImportPath(u"qrc:/qt/qml"_s);
+        m_view.setInitialProperties({{u"player"_s, QVariant::fromValue(&player)}});
+        m_view.setSource(QUrl(u"qrc:/qt/qml/Pavilo/Player/PlayerView.qml"_s));
+        m_view.contentItem()->setTransformOrigin(QQuickItem::TopLeft);
+        m_view.contentItem()->setScale(scale);
+        m_view.setMaximumSize((player.videoArea().size() * scale).toSize());
+        m_view.resize(m_view.maximumSize());
+        m_view.show();
+    }
+
+    /// At a point given in fractions of the picture's sides.
+    QColor colourAt(double x, double y)
+    {
+        EXPECT_EVENTUALLY(m_view.isExposed() && m_player.video()->videoFrame().isValid());
+        const QSizeF size = m_player.videoArea().size() * scale;
+        return m_view.grabWindow().pixelColor(int(x * size.width()), int(y * size.height()));
+    }
+
+private:
+    static constexpr double scale = 0.25;
+    Player& m_player;
+    QQuickView m_view;
+};
+
+class OnScreen : public PlayerTest {
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            GTEST_SKIP() << "video is drawn only on a display";
+        PlayerTest::SetUp();
+    }
+};
+
+TEST_F(OnScreen, ColourBarsAreTrueForBothKindsOfStream)
+{
+    const QRgb bars[] = {0xff0000, 0x00ff00, 0x0000ff, 0xc08040};
+    const QString source = u"-f lavfi -i color=red:s=1280x720:r=5,format=rgb24,drawbox=320:0:320:720:0x00ff00:fill,"
+                           "drawbox=640:0:320:720:blue:fill,drawbox=960:0:320:720:0xc08040:fill,format=rgb24,"_s;
+    for (const QString& coding :
+         {u"format=yuv420p -c:v flv -q:v 2"_s,
+          u"scale=out_color_matrix=bt709,format=yuv420p -colorspace bt709 -c:v libx264 -tune zerolatency"_s}) {
+        channel.casterStream = QString::number(qHash(coding));
+        const Feed feed(server.url(), channel.casterStream, source + coding + u" -g 3"_s);
+        WatchPlayer player(viewerPhone.context);
+        Window window(player);
+        player.play(channel);
+        for (int bar = 0; bar < 4; ++bar)
+            EXPECT_THAT(window.colourAt((bar + 0.5) / 4, 0.5), IsNear(bars[bar], 6)) << coding.toStdString();
+    }
+}
+
+// The test cameras' scenes, by colours that the balloon and the clouds never cover.
+constexpr QRgb skies[] = {0x3f90e0, 0x48368c};
+constexpr QRgb meadows[] = {0x3a9a5b, 0x27684c};
+constexpr QRgb suns[] = {0xffe27a, 0xfff1c9};
+
+bool showsScene(Window& window, int camera, bool mirrored = false)
+{
+    const auto shows = [&](double x, double y, QRgb colour) {
+        return testing::Value(window.colourAt(x, y), IsNear(colour, 20));
+    };
+    return shows(0.5, 0.01, skies[camera]) && shows(0.05, 0.97, meadows[camera])
+           && shows(mirrored ? 0.2 : 0.8, 0.26, suns[camera]);
+}
+
+class Upright : public OnScreen, public testing::WithParamInterface<const char*> { };
+
+TEST_P(Upright, ForCasterAndViewerWithEitherCamera)
+{
+    const QString screenType = QString::fromLatin1(GetParam());
+    casterPhone.vars.screen_type = viewerPhone.vars.screen_type = screenType;
+    LivePlayer caster(casterPhone.context, casterPhone.capture, presets);
+    WatchPlayer viewer(viewerPhone.context);
+    QObject::connect(&caster, &Player::started, &viewer, [&] { viewer.play(channel); });
+    Window preview(caster);
+    Window watched(viewer);
+    caster.play(channel);
+
+    for (const int camera : {1, 0}) {
+        casterPhone.vars.select_cam = camera;
+        caster.changeScreen();
+        viewerPhone.vars.camera_type = camera ? u"front"_s : u"back"_s;
+        viewer.changeScreen();
+        EXPECT_EVENTUALLY(showsScene(preview, camera, camera == 1 && screenType == u"L"));
+        EXPECT_EVENTUALLY(showsScene(watched, camera));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Picture, Upright, testing::Values("L", "P"), [](const auto& info) { return info.param; });
+
+} // namespace
+} // namespace pavilo::test
