@@ -7,7 +7,6 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
 
 namespace pavilo::devserver {
 
@@ -30,8 +29,7 @@ void AppServer::endLogin(const QString& userId)
             continue;
         peer->userId.clear();
         sendStatus(*peer, u"NetConnection.OverLapLogin.Closed"_s);
-        // Hanging up at once would have the client replace the reason by "connection lost".
-        QTimer::singleShot(30s, peer, [this, peer] { hangUp(*peer); });
+        QTimer::singleShot(0, peer, [this, peer] { hangUp(*peer); });
     }
 }
 

@@ -12,6 +12,7 @@ namespace pavilo {
 namespace {
 
 constexpr auto timeLimit = 15s;
+constexpr int maxRedirects = 5;
 
 /// A body that cannot be rewound. Qt sends a POST again when the server closes the connection without answering,
 /// unless it cannot read the body a second time.
@@ -44,13 +45,6 @@ private:
     QByteArray m_unread;
 };
 
-QNetworkRequest requestFor(const QUrl& url)
-{
-    QNetworkRequest request(url);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
-    return request;
-}
-
 // The form holds the session key, and sometimes a password.
 bool isSafeRedirect(const QUrl& from, const QUrl& to)
 {
@@ -67,48 +61,64 @@ HttpClient::HttpClient(Clock& clock)
 
 void HttpClient::get(const QUrl& url, QObject* context, Handler handler)
 {
-    follow(m_network->get(requestFor(url)), context, std::move(handler));
+    start({url, std::nullopt, Delivery::Normal, context, std::move(handler)});
 }
 
 void HttpClient::post(const QUrl& url, const QByteArray& form, QObject* context, Handler handler, Delivery delivery)
 {
-    QNetworkRequest request = requestFor(url);
-    request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/x-www-form-urlencoded"_s);
-    if (delivery == Delivery::Normal)
-        return follow(m_network->post(request, form), context, std::move(handler));
+    start({url, form, delivery, context, std::move(handler)});
+}
 
-    request.setHeader(QNetworkRequest::ContentLengthHeader, form.size());
+void HttpClient::start(const Exchange& exchange)
+{
+    QNetworkReply* reply = send(exchange);
+    const Clock::Id deadline = m_clock.schedule(
+        timeLimit, reply, [reply] { reply->abort(); }, Clock::Purpose::Deadline);
+    connect(reply, &QNetworkReply::finished, this, [this, exchange, reply, deadline] {
+        m_clock.cancel(deadline);
+        reply->deleteLater();
+        finish(exchange, *reply);
+    });
+}
+
+QNetworkReply* HttpClient::send(const Exchange& exchange)
+{
+    QNetworkRequest request(exchange.url);
+    // Redirects are followed in finish(): a reply that Qt 6.4 redirects on approval sometimes ends in an error.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
+    if (!exchange.form)
+        return m_network->get(request);
+
+    request.setHeader(QNetworkRequest::ContentTypeHeader, u"application/x-www-form-urlencoded"_s);
+    if (exchange.delivery == Delivery::Normal)
+        return m_network->post(request, *exchange.form);
+
+    request.setHeader(QNetworkRequest::ContentLengthHeader, exchange.form->size());
     request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
 
     // A connection of its own, because an idle one that the server has closed would be taken for a fault.
     auto* network = new QNetworkAccessManager(this);
-    QNetworkReply* reply = network->post(request, new OneWayBody(form, network));
+    QNetworkReply* reply = network->post(request, new OneWayBody(*exchange.form, network));
     connect(reply, &QNetworkReply::finished, network, &QObject::deleteLater);
-    follow(reply, context, std::move(handler));
+    return reply;
 }
 
-void HttpClient::follow(QNetworkReply* reply, QObject* context, Handler handler)
+void HttpClient::finish(Exchange exchange, QNetworkReply& reply)
 {
-    const Clock::Id deadline = m_clock.schedule(
-        timeLimit, reply, [reply] { reply->abort(); }, Clock::Purpose::Deadline);
+    const int status = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QUrl location = reply.attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+    const QUrl target = exchange.url.resolved(location);
+    if (!location.isEmpty() && isSafeRedirect(exchange.url, target) && ++exchange.redirects <= maxRedirects) {
+        exchange.url = target;
+        if (status != 307 && status != 308)
+            exchange.form.reset();
+        return start(exchange);
+    }
 
-    connect(reply, &QNetworkReply::redirected, reply, [reply, from = reply->url()](const QUrl& to) mutable {
-        if (isSafeRedirect(std::exchange(from, to), to))
-            emit reply->redirectAllowed();
-        else
-            reply->abort();
-    });
-    connect(reply, &QNetworkReply::finished, this, [this, reply, deadline] {
-        m_clock.cancel(deadline);
-        reply->deleteLater();
-    });
-    connect(reply, &QNetworkReply::finished, context, [reply, handler = std::move(handler)] {
-        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        const bool fault = reply->error() != QNetworkReply::NoError || status < 200 || status >= 300;
-        handler({status, fault, fault ? QByteArray() : reply->readAll()});
-    });
+    const bool fault = reply.error() != QNetworkReply::NoError || status < 200 || status >= 300;
+    if (exchange.context)
+        exchange.handler({status, fault, fault ? QByteArray() : reply.readAll()});
 }
 
 } // namespace pavilo

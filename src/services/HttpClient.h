@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QUrl>
 
 #include <functional>
+#include <optional>
 
 class QNetworkAccessManager;
 class QNetworkReply;
@@ -32,7 +34,18 @@ public:
               Delivery delivery = Delivery::Normal);
 
 private:
-    void follow(QNetworkReply* reply, QObject* context, Handler handler);
+    struct Exchange {
+        QUrl url;
+        std::optional<QByteArray> form; ///< Without one it is a GET.
+        Delivery delivery;
+        QPointer<QObject> context;
+        Handler handler;
+        int redirects = 0;
+    };
+
+    void start(const Exchange& exchange);
+    QNetworkReply* send(const Exchange& exchange);
+    void finish(Exchange exchange, QNetworkReply& reply);
 
     Clock& m_clock;
     QNetworkAccessManager* m_network;
