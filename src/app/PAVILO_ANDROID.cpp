@@ -51,6 +51,7 @@ PAVILO_ANDROID::~PAVILO_ANDROID()
 
 void PAVILO_ANDROID::start()
 {
+    connect(&m_platform.device, &Device::invoked, this, &PAVILO_ANDROID::invokeEventHandler);
     m_navigator.start([this](PageStack& stack) { return createPage(m_services, stack); },
                       [this](Tab tab) { return onIndexChange(tab); });
 }
@@ -98,6 +99,19 @@ bool PAVILO_ANDROID::onIndexChange(Tab tab)
         return true;
     m_popups.select(messages::loginRequired, this, [this] { goLogin(); });
     return false;
+}
+
+// The service's web pages come back this way, with the session that they have worked in.
+void PAVILO_ANDROID::invokeEventHandler(const QString& url)
+{
+    if (!m_holders.common_data)
+        return;
+    for (const QString& pair : url.mid(url.indexOf(u'?') + 1).split(u'&')) {
+        if (pair.startsWith(u"sessKey=")) {
+            m_holders.common_data.sessKey = pair.section(u'=', 1, 1);
+            m_functions.requestUserInfoAPI();
+        }
+    }
 }
 
 } // namespace pavilo

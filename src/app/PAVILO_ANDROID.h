@@ -49,6 +49,7 @@ signals:
 
 private:
     bool onIndexChange(Tab tab);
+    void invokeEventHandler(const QString& url);
 
     const Config m_config;
     Platform m_platform;

@@ -31,7 +31,7 @@ std::unique_ptr<Page> createPage(Services& services, PageStack& stack)
     case Route::BroadcastingView:
         break;
     }
-    return std::make_unique<Page>(stack, QStringLiteral("Lists/LiveListView.qml"));
+    return std::make_unique<Page>(stack, QStringLiteral("Lists/BlankView.qml"));
 }
 
 std::unique_ptr<Popup> createGiftPopup(Services& services, const QString& casterIdx)

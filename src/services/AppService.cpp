@@ -36,6 +36,21 @@ void AppService::connectTo(const QString& address, QObject* context, Callback on
     m_connection->open(address);
 }
 
+void AppService::moveTo(const QString& address, QObject* context, Callback onReady, Callback onFailed)
+{
+    // The login has to follow the connection even if the caller has lost interest by then.
+    const auto logIn = [this, context = QPointer(context), onReady = std::move(onReady), onFailed] {
+        if (m_holders.login_data)
+            setLogin(context, onReady, onFailed);
+        else if (context)
+            onReady();
+    };
+    connectTo(address, this, logIn, [context = QPointer(context), onFailed] {
+        if (context)
+            onFailed();
+    });
+}
+
 void AppService::close()
 {
     m_closureExpected = true;

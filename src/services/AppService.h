@@ -40,6 +40,8 @@ public:
     /// for ending a wait: a failure is already a fatal status, and a rejection shows nothing.
     void connectTo(const QString& address, QObject* context = nullptr, Callback onConnected = {},
                    Callback onFailed = {});
+    /// Connects and, if a user is logged in, registers them there.
+    void moveTo(const QString& address, QObject* context, Callback onReady, Callback onFailed);
     void close();
 
     /// Registers the present user with the present session key.

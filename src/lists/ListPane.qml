@@ -1,0 +1,41 @@
+// A list with its busy indicator and its look for an empty result.
+import QtQuick
+import Pavilo.Skin
+
+Item {
+    id: pane
+
+    property alias model: view.model
+    property alias delegate: view.delegate
+    property bool busy: false
+    property alias loadingAnimation: indicator.selvo
+    property bool notResult: false
+    property alias empty: emptyState
+
+    ScrollList {
+        id: view
+
+        objectName: "rows"
+        anchors.fill: parent
+        visible: !pane.notResult
+        // The current row would be kept alive wherever the list is scrolled to.
+        currentIndex: -1
+    }
+
+    EmptyState {
+        id: emptyState
+
+        anchors.centerIn: parent
+        width: Math.min(840, parent.width)
+        visible: pane.notResult && !pane.busy
+        pictureSize: Math.min(360, pane.height / 2)
+    }
+
+    BusyIndicator {
+        id: indicator
+
+        objectName: "busyIndicator"
+        anchors.centerIn: parent
+        visible: pane.busy
+    }
+}

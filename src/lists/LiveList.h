@@ -1,0 +1,40 @@
+#pragma once
+
+#include "lists/ChannelList.h"
+#include "lists/LiveOrder.h"
+#include "lists/LiveRow.h"
+#include "platform/Timer.h"
+
+namespace pavilo {
+
+/// The broadcasts that are live now, filtered for this user and sorted.
+class LiveList : public pavilo::ChannelList {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    /// The list code "vorlinga" asks for the league's channels.
+    LiveList(Services& services, WatchSource source, const QString& listCode = {});
+
+    RowModel<LiveRow>* rows() override { return &m_rows; }
+    void channelClick(int row) override;
+
+protected:
+    virtual SortKey sortKey() const { return SortKey::Users; }
+    /// Whether the result begins with a banner row.
+    virtual bool prepareBanner() { return false; }
+
+private:
+    Label mediaListLabel() const override;
+    void mediaListHandler(const QVariant& mediaList) override;
+    bool isShown(const ChannelInfo& channel) const;
+    void show(QList<ChannelInfo> channels);
+    void addNextRow();
+
+    QString m_leagueCode;
+    RowModel<LiveRow> m_rows;
+    QList<LiveRow> m_comingRows;
+    Timer m_rowTimer;
+};
+
+} // namespace pavilo

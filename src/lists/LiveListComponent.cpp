@@ -1,0 +1,57 @@
+#include "lists/LiveListComponent.h"
+
+#include "services/APIManager.h"
+#include "services/AppService.h"
+#include "services/Services.h"
+
+namespace pavilo {
+
+LiveListComponent::LiveListComponent(Services& services, const QString& listCode)
+    : LiveList(services, WatchSource::LiveTab, listCode)
+    , m_banner(services.clock, services.device)
+{
+}
+
+void LiveListComponent::setSortNum(int number)
+{
+    m_sortKey = number == 0 ? SortKey::Popular : number == 1 ? SortKey::CreateTime : SortKey::Users;
+    emit sortNumChanged();
+}
+
+void LiveListComponent::init()
+{
+    entry().abandon();
+    const APIManager& holders = services().holders;
+    // Before the version check there is no server to ask.
+    if (m_returning || holders.version_data.serverApi.isEmpty())
+        return;
+    if (holders.connect_app_url == holders.version_data.serverApp)
+        return requestChannelListAPI();
+
+    setReturning(true);
+    const auto fetch = [this] {
+        requestChannelListAPI();
+        setReturning(false);
+    };
+    services().appService.moveTo(holders.version_data.serverApp, this, fetch, [this] { setReturning(false); });
+}
+
+void LiveListComponent::orderByChangeHandler(int index)
+{
+    setSortNum(index);
+    init();
+}
+
+bool LiveListComponent::prepareBanner()
+{
+    m_banner.setBanners(services().holders.banner_data);
+    return !services().holders.banner_data.isEmpty();
+}
+
+void LiveListComponent::setReturning(bool returning)
+{
+    m_returning = returning;
+    emit busyChanged();
+}
+
+} // namespace pavilo

@@ -1,0 +1,262 @@
+#include "lists/WatchEntry.h"
+
+#include "model/GlobalVars.h"
+#include "model/ParamUtil.h"
+#include "model/Value.h"
+#include "platform/Device.h"
+#include "services/APIManager.h"
+#include "services/APIService.h"
+#include "services/AppService.h"
+#include "services/GlobalFunctions.h"
+#include "services/Services.h"
+#include "shell/PopupManager.h"
+#include "shell/SharedObj.h"
+
+using namespace Qt::StringLiterals;
+
+namespace pavilo {
+namespace {
+
+UserRecord userOf(const Services& services)
+{
+    return services.holders.login_data.value_or(UserRecord{});
+}
+
+bool offersStore(const WatchPolicy& policy, const QString& code)
+{
+    static const QStringList mostRefusals{u"block"_s,     u"wrongId"_s, u"wrongCoin"_s, u"needLogin"_s,
+                                          u"needAdult"_s, u"needPw"_s,  u"wrongPw"_s};
+    return code == u"needCoinPurchase" || (policy.storeForMostRefusals && mostRefusals.contains(code));
+}
+
+} // namespace
+
+WatchEntry::WatchEntry(Services& services, WatchSource source)
+    : m_services(services)
+    , m_policy(WatchPolicy::of(source))
+{
+}
+
+void WatchEntry::enter(const ChannelInfo& channel)
+{
+    if (passesGuard())
+        begin(channel);
+}
+
+void WatchEntry::enterChannelOf(const QString& casterIdx)
+{
+    if (!passesGuard())
+        return;
+    const auto resultHandler = [this](const QVariant& result) {
+        if (!value::isPresent(result))
+            return m_services.popups.alert(u"현재 방송중이 아닙니다."_s);
+        ChannelInfo channel = ChannelInfo::buildChannelInfo(result);
+        channel.title = ParamUtil::paramBase64Decoder(channel.title);
+        begin(channel);
+    };
+    m_services.appService.getCasterIdxChannel(casterIdx, this, resultHandler, {});
+}
+
+void WatchEntry::abandon()
+{
+    m_attempt.reset();
+    end();
+}
+
+bool WatchEntry::passesGuard()
+{
+    return !m_policy.guarded || m_services.functions.broadCastCall();
+}
+
+void WatchEntry::begin(const ChannelInfo& channel)
+{
+    if (m_underWay)
+        return m_services.popups.alert(u"방송 입장 중 입니다."_s);
+
+    abandon();
+    m_attempt = std::make_unique<QObject>();
+    m_channel = channel;
+    if (m_policy.offersWebPlayer && m_services.device.isIOS() && channel.encodeH264 == u"Y")
+        return offerWebPlayer();
+
+    m_underWay = true;
+    const bool adultForAdult = channel.isAdult == u"Y" && userOf(m_services).authBirthdayAdultYN == u"Y";
+    if (m_policy.adultNotice && adultForAdult && !m_services.vars.check_adult)
+        showAdultNotice();
+    else
+        checkViewLive();
+}
+
+void WatchEntry::offerWebPlayer()
+{
+    const auto goPlayWeb = [this] {
+        m_services.device.openUrl(QUrl(m_channel.webPlayerUrl + u"&sessKey="_s + m_services.holders.sessKey()));
+    };
+    m_services.popups.show({.msg = u"해당 방송은 모바일 웹에서만\n시청이 가능합니다."_s,
+                            .type = AlertType::Select,
+                            .owner = m_attempt.get(),
+                            .onConfirm = goPlayWeb,
+                            .confirm_txt = u"시청하기"_s});
+}
+
+void WatchEntry::showAdultNotice()
+{
+    m_services.sharedObj.openMyAlertAdult(m_attempt.get(), [this](bool accepted, const QVariant&) {
+        if (!accepted)
+            return end();
+        m_services.vars.check_adult = true;
+        checkViewLive();
+    });
+}
+
+void WatchEntry::checkViewLive()
+{
+    if (refusedAsUnverified() || refusedAsFull())
+        end();
+    else if (m_channel.isPwd == u"Y")
+        askPassword();
+    else
+        startWatch({});
+}
+
+bool WatchEntry::refusedAsUnverified()
+{
+    if (m_channel.isAdult != u"Y" || userOf(m_services).authBirthdayAdultYN != u"N")
+        return false;
+
+    PopupManager::Box box{.msg = u"19금 방송입니다.\n성인 인증 후 시청이 가능합니다."_s, .owner = m_attempt.get()};
+    if (m_policy.unverified != WatchPolicy::Unverified::Alert) {
+        const bool asCert = m_policy.unverified == WatchPolicy::Unverified::OfferAsCert;
+        const QVariant pageData = asCert ? QVariantMap{{u"value"_s, u"cert"_s}} : QVariant();
+        box.type = AlertType::Select;
+        box.confirm_txt = u"인증하기"_s;
+        box.onConfirm = [this, pageData] { emit verificationWanted(pageData); };
+    }
+    m_services.popups.show(box);
+    return true;
+}
+
+bool WatchEntry::refusedAsFull()
+{
+    if (m_channel.users < m_channel.userMax)
+        return false;
+    if (m_channel.channelType == u"direct" && !m_policy.fullDirect.isEmpty()) {
+        m_services.popups.alert(m_policy.fullDirect.toString());
+        return true;
+    }
+    if (userOf(m_services).entUnlimit.useYN != u"N")
+        return false;
+
+    m_services.popups.show({.msg = u"풀방입니다.\n풀방 입장권을 구매 하시겠습니까?"_s,
+                            .type = AlertType::Select,
+                            .owner = m_attempt.get(),
+                            .onConfirm = [this] { m_services.holders.openPage(WebPage::StoreEntUnlimit); },
+                            .confirm_txt = u"구매하기"_s});
+    return true;
+}
+
+void WatchEntry::askPassword()
+{
+    const auto inputPwd = [this](bool confirmed, const QVariant& typed) {
+        if (!confirmed)
+            return end();
+        m_underWay = m_policy.holdsAfterPrompt;
+        startWatch(typed.toString());
+    };
+    m_services.sharedObj.nativeTextinputDigStart(u"비밀번호를 입력하세요"_s, m_attempt.get(), inputPwd);
+}
+
+void WatchEntry::startWatch(const QString& password)
+{
+    setBusy(true);
+    const auto request = [this, password] { requestStartWatchAPI(u"watch"_s, "param[password]", password); };
+    if (m_policy.switchesServer && m_channel.serverApp != m_services.holders.connect_app_url)
+        m_services.appService.moveTo(m_channel.serverApp, m_attempt.get(), request, [this] { end(); });
+    else
+        request();
+}
+
+void WatchEntry::requestStartWatchAPI(const QString& action, const char* field, const QString& value)
+{
+    Fields fields = m_services.api.returnCommonParams();
+    fields.add("param[action]", action).add("param[mediaCode]", m_channel.idx);
+    if (!value.isEmpty())
+        fields.add(field, value);
+
+    const auto faultHandler = [this] {
+        end();
+        m_services.popups.alert(u"서버와의 연결이 좋지 않습니다."_s);
+    };
+    m_services.api.send(
+        Label::DealLive, fields, m_attempt.get(), [this](const Answer& answer) { watchResultHandler(answer); },
+        faultHandler);
+}
+
+void WatchEntry::watchResultHandler(const Answer& answer)
+{
+    end();
+    if (answer.accepted()) {
+        m_services.holders.live_watch_data = WatchData::from(answer.data);
+        goViewLive();
+    } else if (answer) {
+        m_services.holders.live_watch_return = WatchReturn::from(answer.returned);
+        banWatchHandler(answer.message);
+    }
+}
+
+void WatchEntry::banWatchHandler(const QString& message)
+{
+    PopupManager& popups = m_services.popups;
+    const WatchReturn& refusal = m_services.holders.live_watch_return;
+    if (refusal.code == u"needCoin")
+        popups.select(message, m_attempt.get(), [this, coin = refusal.onAirCoin] { pay(coin); });
+    else if (refusal.code == u"needFan")
+        popups.select(message, m_attempt.get(), [this, coin = refusal.coin] { pay(coin); });
+    else if (offersStore(m_policy, refusal.code))
+        popups.select(message, m_attempt.get(), [this] { m_services.holders.openPage(WebPage::StoreCoin); });
+    else if (m_policy.reloadsAfterRefusal)
+        popups.alert(message, this, [this] { emit reloadWanted(); });
+    else
+        popups.alert(message);
+}
+
+void WatchEntry::pay(const QString& coin)
+{
+    m_underWay = m_policy.holdsAfterPrompt;
+    setBusy(m_policy.busyWhilePaying);
+    requestStartWatchAPI(u"spon"_s, "param[coin]", coin);
+}
+
+void WatchEntry::goViewLive()
+{
+    const WatchData::Media& media = m_services.holders.live_watch_data->media;
+    ChannelInfo channel = m_channel;
+    QString stream = media.codeCodec;
+    if (m_policy.takesChatServer) {
+        channel.casterChatServer = media.serverChat;
+        if (!media.pcodeCodec.isEmpty())
+            stream = media.pcodeCodec;
+    } else {
+        channel.screenType = media.screenType;
+        channel.deviceType = media.deviceType;
+    }
+    if (m_policy.takesCodec)
+        channel.encodeH264 = media.encodeH264;
+    channel.casterRtmpServer = media.server;
+    channel.casterStream = media.storage + u'/' + stream;
+    emit accepted(channel);
+}
+
+void WatchEntry::end()
+{
+    m_underWay = false;
+    setBusy(false);
+}
+
+void WatchEntry::setBusy(bool busy)
+{
+    if (std::exchange(m_busy, busy) != busy)
+        emit busyChanged();
+}
+
+} // namespace pavilo

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "lists/WatchPolicy.h"
+#include "model/ChannelInfo.h"
+
+#include <QObject>
+
+#include <memory>
+
+namespace pavilo {
+
+struct Answer;
+struct Services;
+
+/// The way from a tapped row to an accepted watch request: the checks, the prompts, the change of server and the
+/// refusals. Each list has one, and takes the completed record from there.
+class WatchEntry : public QObject {
+    Q_OBJECT
+
+public:
+    WatchEntry(Services& services, WatchSource source);
+
+    void enter(const ChannelInfo& channel);
+    /// The same, after asking the application server for the broadcaster's channel.
+    void enterChannelOf(const QString& casterIdx);
+    /// Takes down the entry's prompts. Its answer, if one is still due, opens nothing.
+    void abandon();
+
+    bool busy() const { return m_busy; }
+
+signals:
+    void accepted(const pavilo::ChannelInfo& channel);
+    void verificationWanted(const QVariant& pageData);
+    void reloadWanted();
+    void busyChanged();
+
+private:
+    bool passesGuard();
+    void begin(const ChannelInfo& channel);
+    void offerWebPlayer();
+    void showAdultNotice();
+    void checkViewLive();
+    bool refusedAsUnverified();
+    bool refusedAsFull();
+    void askPassword();
+
+    void startWatch(const QString& password);
+    void requestStartWatchAPI(const QString& action, const char* field, const QString& value);
+    void watchResultHandler(const Answer& answer);
+    void banWatchHandler(const QString& message);
+    void pay(const QString& coin);
+    void goViewLive();
+
+    void end();
+    void setBusy(bool busy);
+
+    Services& m_services;
+    const WatchPolicy& m_policy;
+    ChannelInfo m_channel;
+    /// Owns the prompts and callbacks of one entry, so that none of them can reach the next.
+    std::unique_ptr<QObject> m_attempt;
+    bool m_underWay = false;
+    bool m_busy = false;
+};
+
+} // namespace pavilo

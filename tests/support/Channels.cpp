@@ -1,0 +1,72 @@
+#include "support/Channels.h"
+
+#include "lists/LiveListPage.h"
+#include "shell/GenericPopups.h"
+#include "support/TestClient.h"
+
+using namespace Qt::StringLiterals;
+
+namespace pavilo::test {
+namespace {
+
+int rowOf(LiveList& list, const QString& code)
+{
+    for (int row = 0; row < list.rows()->rowCount(); ++row) {
+        if (list.rows()->at(row)->channelObj.idx == code)
+            return row;
+    }
+    return -1;
+}
+
+} // namespace
+
+void awaitRows(TestClient& client, LiveList& list)
+{
+    client.await([&] { return !list.busy(); }, u"the live list"_s);
+    for (int rows = -1; rows != list.rows()->rowCount();) {
+        rows = list.rows()->rowCount();
+        client.fake.clock.advance(10);
+    }
+}
+
+LiveListComponent& awaitLiveList(TestClient& client)
+{
+    client.navigator().selectTab(Tab::Live);
+    LiveListPage& page = client.awaitPage<LiveListPage>();
+    client.await([&] { return !page.startingUp(); }, u"start-up"_s);
+    awaitRows(client, *page.list());
+    return *page.list();
+}
+
+void tapChannel(TestClient& client, LiveList& list, const QString& code)
+{
+    if (rowOf(list, code) < 0)
+        awaitRows(client, list);
+    if (rowOf(list, code) < 0)
+        throw std::runtime_error("the list has no channel " + code.toStdString());
+    list.channelClick(rowOf(list, code));
+}
+
+void tapChannel(TestClient& client, const QString& code)
+{
+    LiveListComponent& list = awaitLiveList(client);
+    if (rowOf(list, code) < 0)
+        list.init();
+    tapChannel(client, list, code);
+}
+
+void enterChannel(TestClient& client, const QString& code, const QString& password)
+{
+    tapChannel(client, code);
+    if (auto* notice = client.popup<AlertAdultPopup>())
+        notice->close(true);
+    if (auto* prompt = client.popup<MyPopupComponent>())
+        prompt->close(true, password);
+
+    Navigator& navigator = client.navigator();
+    client.await(
+        [&] { return navigator.isSettled() && navigator.selectedStack().top().route == Route::BroadcastingView; },
+        u"the room of "_s + code);
+}
+
+} // namespace pavilo::test

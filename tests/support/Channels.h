@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+namespace pavilo {
+class LiveList;
+class LiveListComponent;
+} // namespace pavilo
+
+namespace pavilo::test {
+
+class TestClient;
+
+/// Waits for the list's fetch, and moves the clock on by the 10 ms a row that a first fill takes.
+void awaitRows(TestClient& client, LiveList& list);
+/// Selects the live tab and returns its list, filled.
+LiveListComponent& awaitLiveList(TestClient& client);
+
+/// Taps the channel's row, and leaves what follows to the test.
+void tapChannel(TestClient& client, LiveList& list, const QString& code);
+/// The same on the live tab, reloading its list if the channel is newer than that.
+void tapChannel(TestClient& client, const QString& code);
+/// Taps it on the live tab, accepts the adult notice, types the password, and returns when the room is shown.
+void enterChannel(TestClient& client, const QString& code, const QString& password = {});
+
+} // namespace pavilo::test
