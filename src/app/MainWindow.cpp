@@ -1,8 +1,7 @@
 #include "app/MainWindow.h"
 
 #include "app/PAVILO_ANDROID.h"
-#include "model/ScreenMetrics.h"
-#include "platform/Device.h"
+#include "shell/DesignSize.h"
 #include "shell/ViewUrl.h"
 #include "skin/Skin.h"
 
@@ -12,19 +11,6 @@
 using namespace Qt::StringLiterals;
 
 namespace pavilo {
-namespace {
-
-/// The screen less its status bar, as it is turned now.
-QSize designSize(const Device& device)
-{
-    const Screen screen = device.screen();
-    const auto metrics =
-        ScreenMetrics::setModifyLength({screen.width, screen.height}, screen.dpi, device.isIOS() ? 0 : 72);
-    const QSize upright(metrics.APPLICATION_X, metrics.APPLICATION_Y);
-    return (device.isLandscape() ? upright.transposed() : upright).shrunkBy({0, metrics.STATUS_BAR_HEIGHT, 0, 0});
-}
-
-} // namespace
 
 MainWindow::MainWindow(PAVILO_ANDROID& app)
     : m_app(app)

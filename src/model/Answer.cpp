@@ -22,6 +22,7 @@ Answer Answer::parsingJSON(const QByteArray& text)
         .array = value::at(envelope, "array"),
         .object = value::at(envelope, "object"),
         .returned = value::at(envelope, "return"),
+        .envelope = envelope,
     };
 }
 

@@ -20,6 +20,7 @@ struct Answer {
     QVariant array;
     QVariant object;
     QVariant returned; ///< The member "return".
+    QVariant envelope; ///< The whole of it, for the members that only one request has.
 };
 
 } // namespace pavilo

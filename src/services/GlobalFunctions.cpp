@@ -163,6 +163,7 @@ void GlobalFunctions::serviceCheckFault(FatalStatus status)
 {
     if (m_closing)
         return;
+    m_fatal = true;
     m_services.clock.schedule(5s, this, [this] { appClose(); });
     m_services.popups.alert(messageOf(status), this, [this] { appClose(); });
 }

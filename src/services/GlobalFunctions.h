@@ -44,6 +44,8 @@ public:
     /// Shows the status's message and closes the application on confirm, or after five seconds.
     void serviceCheckFault(FatalStatus status);
     void appClose();
+    /// The application is closing, or shows why it is about to; that message must stay.
+    bool isEnding() const { return m_fatal || m_closing; }
 
 signals:
     /// The application is about to exit. A request sent from here is given a moment to arrive.
@@ -53,6 +55,7 @@ private:
     Services& m_services;
     WordFilter m_textFilter;
     int m_logouts = 0;
+    bool m_fatal = false;
     bool m_closing = false;
 };
 
