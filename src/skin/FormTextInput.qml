@@ -53,10 +53,7 @@ T.TextField {
         }
     }
 
-    // The built-in cursor is one design pixel wide, and vanishes when the screen is scaled down.
-    cursorDelegate: Rectangle {
-        width: 2 * Theme.hairline
-        color: Theme.brand
+    cursorDelegate: TextCursor {
         visible: field.cursorVisible && !field.readOnly && field.selectedText === ""
     }
 

@@ -129,4 +129,19 @@ void TestWindow::screenshot(const QString& name)
     grabWindow().save(QDir(folder).filePath(name + u".png"_s));
 }
 
+void TestWindow::screenshotBothWays(const QString& name)
+{
+    FakeDevice& device = m_client.fake.device;
+    const bool autoOrients = device.autoOrients();
+    const Device::AspectRatio aspectRatio = device.aspectRatio();
+    screenshot(name);
+    device.setAspectRatio(Device::AspectRatio::Any);
+    device.setAutoOrients(true);
+    device.setDeviceOrientation(Device::Orientation::RotatedRight);
+    screenshot(name + u"-turned"_s);
+    device.setDeviceOrientation(Device::Orientation::Default);
+    device.setAutoOrients(autoOrients);
+    device.setAspectRatio(aspectRatio);
+}
+
 } // namespace pavilo::test

@@ -30,6 +30,8 @@ public:
     void settle();
     /// Saves NAME.png into the folder PAVILO_SCREENSHOTS, once the pictures have loaded. Does nothing without one.
     void screenshot(const QString& name);
+    /// The same upright, then as NAME-turned.png with the phone on its side, which is then turned back.
+    void screenshotBothWays(const QString& name);
 
 private:
     void takeKeyboard();

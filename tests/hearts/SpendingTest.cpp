@@ -1,0 +1,158 @@
+#include "Fixture.h"
+#include "hearts/HeartPopUpMobile.h"
+
+using namespace Qt::StringLiterals;
+using namespace pavilo;
+using namespace pavilo::test;
+using testing::ElementsAre;
+
+namespace {
+
+enum class Way { Single, RangeTotal, Gift };
+
+/// The rules that hold for every way of sending one amount.
+class OneAmount : public HeartsTest, public testing::WithParamInterface<Way> {
+protected:
+    OneAmount()
+    {
+        if (GetParam() != Way::Gift) {
+            openPopup();
+            return;
+        }
+        client.services().sharedObj.openMyAlertForPresent(server.account(seed::Caster).idx, &*hearts,
+                                                          [this](bool commit, const QVariant&) { gifts += commit; });
+    }
+
+    void press(const QString& amount)
+    {
+        switch (GetParam()) {
+        case Way::Single:
+            return client.awaitPopup<HeartPopup>().sendSingle(amount);
+        case Way::RangeTotal:
+            return client.awaitPopup<HeartPopup>().sendRange(u""_s, amount, 0);
+        case Way::Gift:
+            return client.awaitPopup<HeartPopUpMobile>().give(amount);
+        }
+    }
+
+    void send(const QString& amount)
+    {
+        press(amount);
+        client.confirm();
+    }
+
+    SpendingPopup* popup() { return client.popup<SpendingPopup>(); }
+    qsizetype successes() const { return gifts + announced.size(); }
+
+    const QString request = GetParam() == Way::Gift ? u"gift"_s : spon;
+    int gifts = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(, OneAmount, testing::Values(Way::Single, Way::RangeTotal, Way::Gift), [](const auto& info) {
+    return info.param == Way::Single ? "Single" : info.param == Way::Gift ? "Gift" : "RangeTotal";
+});
+
+TEST_P(OneAmount, SendsWhatWasConfirmedAndOnlyOnce)
+{
+    for (const QString& amount : {u""_s, u"0"_s, u"-5"_s, u"하트"_s}) {
+        press(amount);
+        EXPECT_EQ(client.message(), tooSmall) << amount.toStdString();
+        client.confirm();
+    }
+    press(u"50"_s);
+    client.cancel();
+
+    devserver::Hold answer = server.http().holdNext(request);
+    press(u"12.9"_s);
+    EXPECT_EQ(client.message(), u"하트 12개를 후원 하시겠습니까?"_s);
+    client.confirm();
+    press(u"13"_s);
+    EXPECT_TRUE(client.message().isNull());
+    answer.release();
+
+    ASSERT_EVENTUALLY(balanceShown() == 88);
+    EXPECT_THAT(amountsSent(request), ElementsAre(12));
+    EXPECT_EQ(successes(), 1);
+    EXPECT_FALSE(popup());
+}
+
+TEST_P(OneAmount, ADroppedConnectionDoesNotSpendTwice)
+{
+    server.http().dropNext(request);
+    send(u"7"_s);
+    ASSERT_EVENTUALLY(!popup() || !popup()->isLocked());
+
+    EXPECT_THAT(amountsSent(request), ElementsAre(7));
+    EXPECT_EQ(balance(), 93);
+    EXPECT_EQ(successes(), 0);
+}
+
+TEST_P(OneAmount, OnlyALackOfHeartsLeadsToTheStore)
+{
+    client.services().holders.live_watch_return.code = u"needCoinPurchase"_s;
+    server.http().refuseNext(request, u"점검 중입니다."_s);
+    send(u"5"_s);
+    client.awaitMessage(u"점검 중입니다."_s);
+    client.confirm();
+
+    server.http().rawNext(request, "");
+    send(u"5"_s);
+    ASSERT_EVENTUALLY(!popup()->isLocked());
+    EXPECT_TRUE(client.message().isNull());
+    EXPECT_EQ(storeOrders, 0);
+
+    server.http().refuseNext(request, u"부족합니다."_s, {{u"code"_s, u"needCoinPurchase"_s}});
+    send(u"5"_s);
+    ASSERT_EVENTUALLY(storeOrders == 1);
+    EXPECT_FALSE(popup());
+    EXPECT_TRUE(client.message().isNull());
+    EXPECT_EQ(successes(), 0);
+}
+
+TEST_F(HeartsTest, ADealAcceptedAfterThePopupClosedIsAnnouncedOnlyInItsOwnRoom)
+{
+    const auto sendAndClose = [&](const QString& amount) {
+        devserver::Hold answer = server.http().holdNext(spon);
+        openPopup().sendSingle(amount);
+        client.confirm();
+        client.popup<HeartPopup>()->close();
+        processEvents();
+        return answer;
+    };
+    sendAndClose(u"5"_s).release();
+    ASSERT_EVENTUALLY(balanceShown() == 95);
+    EXPECT_THAT(announced, ElementsAre(5));
+
+    devserver::Hold answer = sendAndClose(u"6"_s);
+    hearts->detach();
+    APIManager& holders = client.services().holders;
+    holders.channel_now_data = ChannelInfo{.idx = seed::BarsChannel};
+    holders.live_watch_data->media.code = seed::BarsChannel;
+    ASSERT_EVENTUALLY(answer.arrived());
+    const int rereads = server.http().count(u"info"_s);
+    answer.release();
+
+    ASSERT_EVENTUALLY(server.http().count(u"info"_s) > rereads && balanceShown() == 89);
+    EXPECT_THAT(announced, ElementsAre(5));
+    EXPECT_EQ(holders.live_watch_data->media.code, seed::BarsChannel);
+}
+
+TEST_F(HeartsTest, OpeningRereadsTheBalanceAndDropsASpecialHeartOutsideItsDates)
+{
+    client.fake.clock.setNow({QDate(2024, 5, 1), QTime(12, 0)});
+    const std::pair<QString, bool> cases[] = {{u"2024-05-01 11:59:59"_s, false}, {u"2024-05-01 12:00:01"_s, true}};
+    for (const auto& [end, inUse] : cases) {
+        server.http().editNext(u"info"_s, [end = end](QVariant& answer) {
+            const QVariantMap item{
+                {u"useYN"_s, u"Y"_s}, {u"startDateTime"_s, u"2024-04-01 00:00:00"_s}, {u"itemEndDateTime"_s, end}};
+            devserver::setPath(answer, u"data.purchaseItemArray.specialHeart"_s, item);
+        });
+        balance() += 1000;
+        HeartPopup& popup = openPopup();
+        ASSERT_EVENTUALLY(popup.heartsHeld() == QLocale(QLocale::Korean).toString(balance()));
+        EXPECT_EQ(client.services().holders.login_data->specialHeart.inUse(), inUse);
+        popup.close();
+    }
+}
+
+} // namespace
