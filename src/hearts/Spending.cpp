@@ -11,8 +11,8 @@ namespace {
 
 void storeSponAnswer(APIManager& holders, const QString& mediaCode, const Answer& answer)
 {
-    // After a switch of broadcast the holders describe the new one, with the user's rights in it.
-    if (!answer || (holders.channel_now_data && holders.channel_now_data->idx != mediaCode))
+    // The holders describe the open room and the user's rights in it, so an answer from an earlier one stays out.
+    if (!answer || !holders.channel_now_data || holders.channel_now_data->idx != mediaCode)
         return;
     holders.live_watch_return = WatchReturn::from(answer.returned);
     if (answer.accepted())

@@ -1,4 +1,5 @@
 // A text of several lines inside a box, which scrolls when it is full.
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Templates as T
 

@@ -18,6 +18,7 @@ protected:
     {
         balance() = 100;
         client.startAs(seed::Viewer);
+        client.services().holders.channel_now_data = ChannelInfo{.idx = seed::FreeChannel};
         hearts.emplace(client.services());
         QObject::connect(&*hearts, &RoomHearts::dealAccepted, [this](const Deal& deal) { announced << deal.coin; });
         QObject::connect(&client.services().sharedObj, &SharedObj::orderHeart, &*hearts, [this] { ++storeOrders; });

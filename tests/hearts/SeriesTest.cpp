@@ -1,4 +1,5 @@
 #include "Fixture.h"
+#include "services/GlobalFunctions.h"
 #include "shell/AlertPopup.h"
 
 using namespace Qt::StringLiterals;
@@ -42,9 +43,10 @@ TEST_F(Series, EachStepFollowsOneIntervalAfterTheAnswerBefore)
     first.release();
     ASSERT_EVENTUALLY(!announced.isEmpty());
 
-    const int waiting = client.fake.clock.pending();
     client.fake.clock.advance(4999ms);
-    EXPECT_EQ(client.fake.clock.pending(), waiting);
+    // A round trip, in which a step sent too early would arrive.
+    client.services().functions.requestUserInfoAPI();
+    ASSERT_EVENTUALLY(balanceShown() < 100);
     EXPECT_THAT(amountsSent(), ElementsAre(3));
     client.fake.clock.advance(1ms);
     ASSERT_EVENTUALLY(announced.size() == 2);

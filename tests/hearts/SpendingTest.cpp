@@ -127,6 +127,7 @@ TEST_F(HeartsTest, ADealAcceptedAfterThePopupClosedIsAnnouncedOnlyInItsOwnRoom)
     hearts->detach();
     APIManager& holders = client.services().holders;
     holders.channel_now_data = ChannelInfo{.idx = seed::BarsChannel};
+    ASSERT_TRUE(holders.live_watch_data);
     holders.live_watch_data->media.code = seed::BarsChannel;
     ASSERT_EVENTUALLY(answer.arrived());
     const int rereads = server.http().count(u"info"_s);
