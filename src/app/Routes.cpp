@@ -2,6 +2,7 @@
 
 #include "hearts/HeartPopUpMobile.h"
 #include "lists/LiveListPage.h"
+#include "room/BroadcastSettingPage.h"
 #include "shell/PageStack.h"
 #include "shell/Popup.h"
 
@@ -27,7 +28,7 @@ std::unique_ptr<Page> createPage(Services& services, PageStack& stack)
     case Route::Item:
         break;
     case Route::BroadcastSetting:
-        break;
+        return std::make_unique<BroadcastSettingPage>(services, stack);
     case Route::BroadcastingView:
         break;
     }

@@ -1,0 +1,183 @@
+#include "room/BroadcastForm.h"
+
+#include "model/SavedSetUp.h"
+#include "model/Value.h"
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace pavilo {
+namespace {
+
+constexpr int passwordLength = 4;
+
+template <typename Field>
+int indexOf(const QList<Option>& rows, Field Option::*field, const Field& wanted)
+{
+    const auto row = std::ranges::find(rows, wanted, field);
+    return row == rows.end() ? -1 : int(row - rows.begin());
+}
+
+QStringList labelsOf(const QList<Option>& rows)
+{
+    QStringList labels;
+    for (const Option& row : rows)
+        labels.append(row.label);
+    return labels;
+}
+
+} // namespace
+
+BroadcastForm::BroadcastForm(const QString& partnerCode, const QStringList& fanLevelNames, const QString& camQuality)
+    : m_categories(CollectionManager::category(partnerCode))
+    , m_camQuality(camQuality.isEmpty() ? u"16_9_SD"_s : camQuality)
+{
+    for (Option& row : m_fanClass) {
+        if (const QString name = fanLevelNames.value(row.num); !name.isEmpty())
+            row.label = name;
+    }
+}
+
+void BroadcastForm::load(const SavedSetUp& saved)
+{
+    const auto rowOrFirst = [](const QList<Option>& rows, const QString& value) {
+        return std::max(0, indexOf(rows, &Option::value, value));
+    };
+    if (!saved.typeCast.isNull())
+        m_castTypeIndex = rowOrFirst(CollectionManager::broadCastType(), saved.typeCast);
+    if (!saved.category.isNull())
+        m_categoryIndex = saved.category.isEmpty() ? -1 : rowOrFirst(m_categories, saved.category);
+    if (!saved.title.isNull())
+        title = saved.title;
+    if (!saved.adultYN.isNull())
+        adult = value::flag(saved.adultYN);
+    if (saved.fanLevel)
+        m_fanIndex = m_savedFanIndex = std::clamp(*saved.fanLevel, 1, int(m_fanClass.size())) - 1;
+    if (saved.videoConfig)
+        setPresets(saved.videoConfig->keys());
+    m_watchCommonLimit = std::max(0, saved.watchCommonLimit.value_or(m_watchCommonLimit));
+    userChangeHandler(saved.watchLimit.value_or(m_userMax));
+}
+
+void BroadcastForm::setPresets(const QStringList& names)
+{
+    m_arrVideoConfig = CollectionManager::qualityList();
+    for (Option& row : m_arrVideoConfig)
+        row.value.clear();
+    for (const QString& name : names) {
+        // The preset that will be used keeps its place among others of its kind.
+        Option& row = m_arrVideoConfig[name.endsWith(u"SD") ? 1 : 0];
+        if (row.value != m_camQuality)
+            row.value = name;
+    }
+    m_arrVideoConfig.removeIf([](const Option& row) { return row.value.isEmpty(); });
+    emit qualitiesChanged();
+}
+
+QString BroadcastForm::complaint() const
+{
+    if (title.isEmpty())
+        return u"방송 제목을 적어주세요."_s;
+    if (m_userMax == 0)
+        return u"시청 인원을 넣어주세요."_s;
+    if (const QString typed = roomPassword(); !typed.isEmpty() && typed.size() < passwordLength)
+        return u"비밀 번호는 4자리 숫자입니다."_s;
+    if (m_categoryIndex < 0)
+        return u"방송분류를 선택 하셔야 합니다."_s;
+    return {};
+}
+
+void BroadcastForm::setChannelInfo(ChannelInfo& record) const
+{
+    record.channelType = CollectionManager::broadCastType().value(m_castTypeIndex).value;
+    record.title = title;
+    record.category = m_categories.value(m_categoryIndex).value;
+    record.isAdult = value::fromFlag(adult);
+    record.password = roomPassword();
+    record.isPwd = value::fromFlag(!record.password.isEmpty());
+    record.fanChannelLevel = fansOnly() ? m_fanIndex + 1 : 0;
+    record.fanChannelLabel = fansOnly() ? fanLabel() : QString();
+    record.userMax = m_userMax;
+    record.screenType = screenType();
+}
+
+// Never a null text, which would travel as null.
+QString BroadcastForm::roomPassword() const
+{
+    return locked && !password.isEmpty() ? password : u""_s;
+}
+
+void BroadcastForm::userChangeHandler(int value)
+{
+    m_userMax = std::clamp(value, 0, m_watchCommonLimit);
+    emit changed();
+}
+
+void BroadcastForm::changeUserMax(const QString& text)
+{
+    userChangeHandler(value::toInt(text));
+}
+
+void BroadcastForm::castTypeChange(int index)
+{
+    m_castTypeIndex = index;
+    m_fanIndex = m_savedFanIndex;
+    emit changed();
+}
+
+void BroadcastForm::castQualityChange(int index)
+{
+    m_camQuality = m_arrVideoConfig.value(index).value;
+    emit changed();
+}
+
+void BroadcastForm::changeViewMode(int index)
+{
+    m_viewModeIndex = index;
+    emit changed();
+}
+
+void BroadcastForm::categoryChange(int num)
+{
+    m_categoryIndex = indexOf(m_categories, &Option::num, num);
+    emit changed();
+}
+
+void BroadcastForm::fanClassChange(int num)
+{
+    m_fanIndex = num;
+    emit changed();
+}
+
+QStringList BroadcastForm::castTypes()
+{
+    return labelsOf(CollectionManager::broadCastType());
+}
+
+bool BroadcastForm::fansOnly() const
+{
+    return CollectionManager::broadCastType().value(m_castTypeIndex).value == u"fan";
+}
+
+QStringList BroadcastForm::qualities() const
+{
+    return labelsOf(m_arrVideoConfig);
+}
+
+int BroadcastForm::qualityIndex() const
+{
+    return indexOf(m_arrVideoConfig, &Option::value, m_camQuality);
+}
+
+QStringList BroadcastForm::viewModes()
+{
+    return labelsOf(CollectionManager::getViewMode());
+}
+
+QString BroadcastForm::screenType() const
+{
+    return CollectionManager::getViewMode().value(m_viewModeIndex).value;
+}
+
+} // namespace pavilo

@@ -1,0 +1,211 @@
+#include "media/CaptureDevices.h"
+#include "model/GlobalVars.h"
+#include "room/BroadcastSettingPage.h"
+#include "services/APIManager.h"
+#include "shell/PopupManager.h"
+#include "support/CasterSetUp.h"
+#include "support/TestClient.h"
+#include "support/TestWindow.h"
+
+using namespace Qt::StringLiterals;
+using namespace pavilo;
+using namespace pavilo::test;
+using devserver::setPath;
+
+namespace {
+
+class BroadcastSetting : public testing::Test {
+protected:
+    const PageStack::Entry& top() { return client.navigator().stack(Tab::Cast).top(); }
+    ChannelInfo handedOver() { return top().data.value<ChannelInfo>(); }
+
+    QString refusalOf(BroadcastSettingPage& page)
+    {
+        client.services().popups.closePopup();
+        page.broadCastStart();
+        EXPECT_EQ(top().route, Route::BroadcastSetting);
+        return client.message();
+    }
+
+    DevServer server;
+    TestClient client{server};
+};
+
+TEST_F(BroadcastSetting, FilledInByHandItIsSavedAndHandedToTheRoom)
+{
+    client.startAs(seed::Viewer);
+    TestWindow window(client);
+    openSetUp(client);
+    window.screenshot(u"set-up"_s);
+
+    window.click(u"bTitle"_s);
+    window.type(u"저녁 노래 & 수다"_s);
+    window.click(u"bCategory"_s);
+    window.click(u"게임"_s);
+    window.click(u"팬클럽"_s);
+    window.click(u"bFan"_s);
+    const QString thirdLevel = client.services().holders.login_data->fanLevelNames[2];
+    window.click(thirdLevel);
+    window.click(u"userMax_ti"_s);
+    window.type(u"9"_s);
+    EXPECT_EQ(window.await(u"userMax_ti"_s).property("text"), u"500"_s);
+    EXPECT_EQ(window.await(u"bUserMax"_s).property("value").toInt(), 500);
+    window.click(u"bPwd"_s);
+    window.type(u"12a345"_s);
+    window.click(u"bAdult"_s);
+    window.click(u"세로화면(오픈베타)"_s);
+    window.click(u"일반화질"_s);
+    window.screenshot(u"set-up-filled"_s);
+    window.click(u"btnStart"_s);
+
+    ASSERT_EQ(top().route, Route::BroadcastingView);
+    const ChannelInfo record = handedOver();
+    EXPECT_EQ(record.casterId, seed::Viewer);
+    EXPECT_EQ(record.greeting, server.account(seed::Viewer).nick + u" 님의 방송입니다."_s);
+    EXPECT_EQ(record.isPwd, u"Y"_s);
+    EXPECT_EQ(record.password, u"1234"_s);
+    EXPECT_EQ(record.fanChannelLabel, thirdLevel);
+    EXPECT_TRUE(record.isPortrait());
+    EXPECT_EQ(client.services().vars.screen_type, u"P"_s);
+    EXPECT_EQ(client.services().vars.select_resolution, u"16_9_LD"_s);
+
+    ASSERT_EVENTUALLY(server.http().count(u"repository/write"_s) == 1);
+    EXPECT_EQ(server.account(seed::Viewer).setUp, (QVariantMap{{u"title"_s, u"저녁 노래 & 수다"_s},
+                                                               {u"category"_s, u"game"_s},
+                                                               {u"typeCast"_s, u"fan"_s},
+                                                               {u"typeSave"_s, u"rec"_s},
+                                                               {u"onAirCoin"_s, u"0"_s},
+                                                               {u"fanLevel"_s, u"3"_s},
+                                                               {u"adultYN"_s, u"Y"_s},
+                                                               {u"watchLimit"_s, u"500"_s}}));
+}
+
+TEST_F(BroadcastSetting, SavedValuesComeBackAndLeaveAnOpenMessageAlone)
+{
+    server.account(seed::Caster).setUp = {
+        {u"title"_s, u"어제의 제목"_s}, {u"category"_s, u"sports"_s},   {u"typeCast"_s, u"fan"_s},
+        {u"fanLevel"_s, u"4"_s},        {u"watchLimit"_s, u"900"_s},    {u"watchCommonLimit"_s, 800},
+        {u"chatKeepLimit"_s, 35},       {u"chatServerURL"_s, u"own"_s}, {u"onAirCoin"_s, u"7"_s}};
+    client.startAs(seed::Caster);
+    client.services().popups.alert(u"방송이 종료 되었습니다."_s);
+
+    enterCasterRoom(client, [this](BroadcastForm& form) {
+        EXPECT_EQ(client.message(), u"방송이 종료 되었습니다."_s);
+        EXPECT_EQ(form.fanLabel(), form.fanClass()[3].label);
+        form.castTypeChange(0);
+        form.password = u"12"_s; // Its box is not ticked.
+    });
+
+    const QVariantMap record = handedOver().toMap();
+    const QVariantMap expected{{u"title"_s, u"어제의 제목"_s},
+                               {u"category"_s, u"sports"_s},
+                               {u"channelType"_s, u"free"_s},
+                               {u"fanChannelLevel"_s, 0},
+                               {u"userMax"_s, 800},
+                               {u"needCoin"_s, 7},
+                               {u"isPwd"_s, u"N"_s},
+                               {u"password"_s, u""_s},
+                               {u"casterChatServer"_s, u"own"_s},
+                               {u"deviceType"_s, QVariant::fromValue(nullptr)}};
+    for (const QString& name : expected.keys())
+        EXPECT_EQ(record[name], expected[name]) << name.toStdString();
+    EXPECT_EQ(client.services().vars.chatKeepLimit, 35);
+    EXPECT_EQ(client.services().vars.select_resolution, u"16_9_SD"_s);
+}
+
+TEST_F(BroadcastSetting, ChecksComeInTheirOrder)
+{
+    server.account(seed::Viewer).setUp = {{u"category"_s, u""_s}};
+    client.capture = std::make_unique<media::CaptureDevices>(QStringList{u"none"_s}, u"test"_s);
+    client.startAs(seed::Viewer);
+    BroadcastSettingPage& page = openSetUp(client);
+    BroadcastForm& form = *page.form();
+    UserRecord& user = *client.services().holders.login_data;
+    form.changeUserMax({});
+    form.locked = true;
+    form.password = u"123"_s;
+
+    user.authBirthdayAdultYN = u"N"_s;
+    EXPECT_EQ(refusalOf(page), u"만 19세미만 회원은 방송이 제한됩니다."_s);
+    EXPECT_FALSE(client.popup<AlertPopup>()->cancellable());
+    user.authBirthdayAdultYN.clear();
+    EXPECT_EQ(refusalOf(page), u"방송 제목을 적어주세요."_s);
+    form.title = u"제목"_s;
+    EXPECT_EQ(refusalOf(page), u"시청 인원을 넣어주세요."_s);
+    form.changeUserMax(u"10"_s);
+    EXPECT_EQ(refusalOf(page), u"비밀 번호는 4자리 숫자입니다."_s);
+    form.password.clear();
+    EXPECT_EQ(refusalOf(page), u"방송분류를 선택 하셔야 합니다."_s);
+    form.categoryChange(2);
+    EXPECT_EQ(refusalOf(page), u"사용할수 있는 카메라가 없습니다."_s);
+
+    user.authBirthdayAdultYN = user.authYN = u"N"_s;
+    page.broadCastStart();
+    client.confirm();
+    EXPECT_EQ(top().route, Route::AdultAuth);
+}
+
+TEST_F(BroadcastSetting, AGuestIsAskedToLogIn)
+{
+    const QString question = u"로그인 후 방송이 가능합니다.\n로그인 하시겠습니까?"_s;
+    client.startAsGuest();
+    client.navigator().selectTab(Tab::Cast);
+    client.awaitMessage(question);
+    EXPECT_EQ(refusalOf(client.awaitPage<BroadcastSettingPage>()), question);
+    client.confirm();
+    EXPECT_EQ(top().route, Route::Login);
+}
+
+TEST_F(BroadcastSetting, NoStartWithoutTheSavedSetUpOrTheChosenPreset)
+{
+    client.startAs(seed::Caster);
+    server.http().refuseNext(u"repository/read"_s, u"잠시 점검 중입니다."_s);
+    client.navigator().selectTab(Tab::Cast);
+    client.awaitMessage(u"잠시 점검 중입니다."_s);
+    auto& unloaded = client.awaitPage<BroadcastSettingPage>();
+    unloaded.form()->title = u"제목"_s;
+    EXPECT_TRUE(refusalOf(unloaded).startsWith(u"방송 설정을 불러오지 못했습니다."));
+
+    server.http().editNext(u"repository/read"_s,
+                           [](QVariant& answer) { setPath(answer, u"data.videoConfig.VP6.16_9_SD"_s, {}); });
+    client.navigator().selectTab(Tab::Live);
+    BroadcastSettingPage& page = openSetUp(client);
+    EXPECT_EQ(page.form()->qualities(), QStringList{u"일반화질"_s});
+    EXPECT_EQ(page.form()->qualityIndex(), -1);
+    EXPECT_TRUE(refusalOf(page).startsWith(u"선택한 화질로는"));
+    page.form()->castQualityChange(0);
+    page.broadCastStart();
+    EXPECT_EQ(top().route, Route::BroadcastingView);
+}
+
+TEST_F(BroadcastSetting, BothPermissionsAreAskedForOnceAndARefusalCanBeRetried)
+{
+    using enum Device::Permission;
+    FakeDevice& phone = client.fake.device;
+    phone.granted = {};
+    phone.refused = {Camera, Microphone};
+    client.startAs(seed::Caster);
+    BroadcastSettingPage& page = openSetUp(client);
+
+    page.broadCastStart();
+    page.broadCastStart();
+    client.awaitMessage(u"카메라 사용권한을 허가하여야 합니다."_s);
+    phone.refused = {Microphone};
+    page.broadCastStart();
+    client.awaitMessage(u"마이크 사용권한을 허가하여야 합니다."_s);
+    phone.refused = {};
+    enterCasterRoom(client);
+    EXPECT_EQ(phone.permissionRequests, (QList{Camera, Camera, Microphone, Microphone}));
+}
+
+TEST_F(BroadcastSetting, AShorterCategoryListSendsTheChosenRowsOwnValue)
+{
+    BroadcastForm form(u"ravik"_s, {}, {});
+    form.categoryChange(5);
+    ChannelInfo record;
+    form.setChannelInfo(record);
+    EXPECT_EQ(form.categoryLabel(), u"예체능"_s);
+    EXPECT_EQ(record.category, u"sports"_s);
+}
+
+} // namespace
