@@ -59,6 +59,8 @@ public:
     WatchReturn live_watch_return;
     /// The record of the room that is open.
     std::optional<ChannelInfo> channel_now_data;
+    QVariant fan_ranking_data;  ///< The broadcaster's top fans, best first.
+    QVariant spon_ranking_data; ///< As it came, because it is sent on into the chat.
 
 private:
     const GlobalVars& m_vars;

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "chat/ChatLineModel.h"
+#include "chat/ViewerListModel.h"
+#include "model/CloseType.h"
+#include "platform/Device.h"
+
+#include <QPointF>
+
+#include <memory>
+
+namespace pavilo {
+
+class CasterChecks;
+class ChatRequests;
+class Chatting;
+class FloodGuard;
+class RoomHearts;
+struct Services;
+
+/// The room's chat panel, drawn by `ChattingView` and `ViewerListView`. It lasts as long as the room, and makes one
+/// visit to the chat of `APIManager::channel_now_data` between each `attach` and `detach`.
+class ChattingComponent : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by the room")
+    Q_PROPERTY(pavilo::ChatLineModel* lines READ lines CONSTANT)
+    Q_PROPERTY(pavilo::ViewerListModel* viewers READ viewers CONSTANT)
+    Q_PROPERTY(bool chatViewOn READ chatViewOn NOTIFY chatViewOnChanged)
+    Q_PROPERTY(bool btnChatModeOn READ btnChatModeOn NOTIFY controlsChanged)
+    Q_PROPERTY(bool chatInputOn READ chatInputOn NOTIFY controlsChanged)
+    Q_PROPERTY(bool sendButtonOn READ sendButtonOn NOTIFY controlsChanged)
+    Q_PROPERTY(bool softkeyOn READ softkeyOn NOTIFY controlsChanged)
+    Q_PROPERTY(bool efxOn READ efxOn NOTIFY controlsChanged)
+
+public:
+    explicit ChattingComponent(Services& services, QObject* parent = nullptr);
+    /// Detaches.
+    ~ChattingComponent() override;
+
+    void attach();
+    /// The visit says its farewell on its own, and reports nothing more: not even `CloseType::UserOut`.
+    void detach();
+
+    void setCurrentOrient(Device::Orientation orientation);
+
+    ChatLineModel* lines() { return &m_lines; }
+    ViewerListModel* viewers() { return &m_viewers; }
+    /// False while collapsed, when the room makes the panel 64 high and hides its bottom area.
+    bool chatViewOn() const { return m_chatViewOn; }
+    bool btnChatModeOn() const;
+    bool chatInputOn() const { return m_chatInputOn; }
+    bool sendButtonOn() const;
+    bool softkeyOn() const { return m_softkeyOn; }
+    bool efxOn() const;
+
+    // The room's buttons.
+    Q_INVOKABLE void onChatHandler();
+    Q_INVOKABLE void offChatHandler();
+    Q_INVOKABLE void efxHandler();
+    Q_INVOKABLE void recommendHandler();
+    Q_INVOKABLE void addMarkList();
+    Q_INVOKABLE void heartPopupHandler();
+
+    // The views.
+    Q_INVOKABLE void addMessage(const QString& text);
+    Q_INVOKABLE void toggleChatMode();
+    Q_INVOKABLE void lineClick(int row, QPointF at);
+    Q_INVOKABLE void viewerClick(int row, QPointF at);
+
+    // These do nothing without a chat connection, and the first two nothing for a user who has left.
+    void writeManager(const QString& id, bool manager, std::optional<int> fanLevel = {});
+    void writeMute(const QString& id, bool mute);
+    void memberKickOut(const QString& id, KickType type = KickType::Ban);
+    void sendEventRankingList(const QString& slot, const QVariant& record);
+    /// Sends `APIManager::spon_ranking_data` as a line.
+    void sendSponRanking();
+    /// Announces `GlobalVars::select_cam`.
+    void changeCamera();
+
+signals:
+    void closeRequested(pavilo::CloseType type);
+    /// The viewer list has been synchronised, and has that many rows. Not raised by `detach`.
+    void viewPeopleChanged(int present);
+    /// A heart line is shown; `line.user.id` is its sender.
+    void heartShown(const pavilo::ChatLine& line);
+    /// Follows every line: `GlobalVars::adminBlind` may have changed.
+    void catchBlind();
+    void playFanBgm(const QString& msgcode);
+    void viewEventRanking(const QVariant& record);
+    /// `GlobalVars::camera_type` may have changed.
+    void changeScreen();
+    /// A recommendation or a bookmark was accepted, so the room's counters are out of date.
+    void reqMediaInfo();
+    /// The broadcaster's checks want a user out. The record has an `idx` if the user is still present.
+    void kickoutRequested(const pavilo::ChatUser& user, pavilo::KickType type, const QString& message);
+    /// A message or a viewer was tapped. `at` is the finger's x and the row's lower edge, in the view's `menuParent`.
+    void userPopupOpen(const pavilo::ChatUser& user, bool fromViewerList, QPointF at);
+    /// The soft keyboard has come up for the chat input, with that height in design pixels, or has gone down again.
+    void softKeyActivate(int height);
+    void softKeyDeactivate();
+
+    void chatViewOnChanged();
+    void controlsChanged();
+    /// For the view: the input wants the keyboard, or has to be emptied.
+    void inputFocusRequested();
+    void detached();
+
+private:
+    void listenTo(Chatting& visit);
+    void addMsg(const ChatLine& line);
+    void keyboardOpened(int height);
+    void keyboardClosed();
+
+    Services& m_services;
+    ChatLineModel m_lines;
+    ViewerListModel m_viewers;
+    std::unique_ptr<FloodGuard> m_flood;
+    std::unique_ptr<ChatRequests> m_requests;
+    std::unique_ptr<RoomHearts> m_hearts;
+    std::unique_ptr<Chatting> m_visit;
+    std::unique_ptr<CasterChecks> m_checks;
+
+    bool m_turned = false;
+    bool m_chatViewOn = true;
+    bool m_chatInputOn = false;
+    bool m_softkeyOn = false;
+};
+
+} // namespace pavilo

@@ -1,0 +1,55 @@
+// The chat panel: the lines, the input row and the chat-mode toggle. The room gives it its size.
+import QtQuick
+import Pavilo.Skin
+import Pavilo.Chat
+
+ChattingSkinForMobile {
+    id: panel
+
+    required property ChattingComponent chat
+    // The item in whose coordinates `userPopupOpen` reports a tap.
+    property Item menuParent: panel
+    property bool overVideo: false
+    // A finger is on the lines.
+    readonly property bool pressed: lines.held
+    readonly property bool _collapsed: height < 2 * toggle.height
+
+    color: overVideo ? Theme.overVideo : Theme.darkSurface
+
+    ChatLineList {
+        id: lines
+
+        objectName: "chatList"
+        anchors.fill: parent
+        anchors.topMargin: panel._collapsed ? 0 : Theme.spaceTiny
+        anchors.rightMargin: toggle.visible ? toggle.width - sideMargin : 0
+        anchors.bottomMargin: input.visible ? input.height : panel._collapsed ? 0 : 15
+        chat: panel.chat
+        menuParent: panel.menuParent
+    }
+
+    IconButton {
+        id: toggle
+
+        objectName: "btnChatMode"
+        anchors.right: parent.right
+        width: 132
+        size: 64
+        iconSize: 60
+        visible: panel.chat?.btnChatModeOn ?? false
+        text: panel.chat?.chatViewOn ? "채팅 접기" : "채팅 펼치기"
+        icon.name: panel.chat?.chatViewOn ? "chevron_down" : "chevron_up"
+        color: Theme.textOnDark
+        focusPolicy: Qt.NoFocus
+        onClicked: panel.chat.toggleChatMode()
+    }
+
+    ChatInput {
+        id: input
+
+        anchors.bottom: parent.bottom
+        width: parent.width
+        visible: panel.chat?.chatInputOn ?? false
+        chat: panel.chat
+    }
+}

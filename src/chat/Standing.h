@@ -1,0 +1,37 @@
+#pragma once
+
+#include "chat/ChatUser.h"
+
+#include <QColor>
+#include <QList>
+#include <QUrl>
+
+namespace pavilo {
+
+struct EventRanking;
+
+/// What a user is in the room, lowest first. A fan's level is the record's `permission`.
+enum class Standing { Fan, Manager, Caster };
+
+Standing standingOf(const ChatUser& user);
+/// The service's own staff, who speak in any room.
+bool isAdmin(const ChatUser& user);
+
+/// How a user's standing is drawn, in the chat and in the viewer list.
+struct UserLook {
+    static UserLook of(const ChatUser& user, const EventRanking& ranking, const QString& partnerCode);
+
+    QString userId; ///< As shown, which is not always the login id.
+    QString userNick;
+    QColor userColor = Qt::white;
+    QColor chatColor = Qt::white;
+    QUrl levelBadge;
+    QUrl levelTag;
+    QList<QUrl> marks; ///< The broadcaster's event rank, or a viewer's awards.
+};
+
+/// A peer's text made fit for a row: on one line, and no longer than `limit`.
+QString oneLine(const QString& text, qsizetype limit);
+inline constexpr qsizetype NameLimit = 40;
+
+} // namespace pavilo
