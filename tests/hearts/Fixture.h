@@ -6,6 +6,8 @@
 #include "shell/SharedObj.h"
 #include "support/TestClient.h"
 
+#include <QSignalSpy>
+
 namespace pavilo::test {
 
 /// A viewer who holds 100 hearts, and the hearts of the room that they are in.
@@ -27,10 +29,14 @@ protected:
     qint64& balance() { return server.account(seed::Viewer).hearts; }
     qint64 balanceShown() { return client.services().holders.login_data->coinHave; }
 
+    /// Returns once the popup has read the balance, so that a later change of it is not that answer.
     HeartPopup& openPopup()
     {
         hearts->heartPopupHandler(seed::FreeChannel);
-        return client.awaitPopup<HeartPopup>();
+        HeartPopup& popup = client.awaitPopup<HeartPopup>();
+        const QSignalSpy reread(&popup, &HeartPopup::heartsHeldChanged);
+        client.await([&] { return !reread.isEmpty(); }, QStringLiteral("the balance"));
+        return popup;
     }
 
     QList<qint64> amountsSent(const QString& request = spon)

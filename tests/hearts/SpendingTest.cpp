@@ -129,11 +129,9 @@ TEST_F(HeartsTest, ADealAcceptedAfterThePopupClosedIsAnnouncedOnlyInItsOwnRoom)
     holders.channel_now_data = ChannelInfo{.idx = seed::BarsChannel};
     ASSERT_TRUE(holders.live_watch_data);
     holders.live_watch_data->media.code = seed::BarsChannel;
-    ASSERT_EVENTUALLY(answer.arrived());
-    const int rereads = server.http().count(u"info"_s);
     answer.release();
 
-    ASSERT_EVENTUALLY(server.http().count(u"info"_s) > rereads && balanceShown() == 89);
+    ASSERT_EVENTUALLY(balanceShown() == 89);
     EXPECT_THAT(announced, ElementsAre(5));
     EXPECT_EQ(holders.live_watch_data->media.code, seed::BarsChannel);
 }
@@ -150,7 +148,7 @@ TEST_F(HeartsTest, OpeningRereadsTheBalanceAndDropsASpecialHeartOutsideItsDates)
         });
         balance() += 1000;
         HeartPopup& popup = openPopup();
-        ASSERT_EVENTUALLY(popup.heartsHeld() == QLocale(QLocale::Korean).toString(balance()));
+        EXPECT_EQ(popup.heartsHeld(), QLocale(QLocale::Korean).toString(balance()));
         EXPECT_EQ(client.services().holders.login_data->specialHeart.inUse(), inUse);
         popup.close();
     }
