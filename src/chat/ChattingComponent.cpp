@@ -4,6 +4,7 @@
 #include "chat/ChatRequests.h"
 #include "chat/Chatting.h"
 #include "chat/FloodGuard.h"
+#include "chat/MemberKickOutPopUp.h"
 #include "hearts/RoomHearts.h"
 #include "model/Config.h"
 #include "model/GlobalVars.h"
@@ -182,6 +183,17 @@ void ChattingComponent::heartPopupHandler()
 {
     if (const auto& channel = m_services.holders.channel_now_data)
         m_hearts->heartPopupHandler(channel->idx);
+}
+
+void ChattingComponent::kickout()
+{
+    if (m_viewers.rowCount() <= 1)
+        return;
+    Popup* popup = openMyAlertForKick(m_services, m_viewers, this, [this](bool commit, const QVariant& id) {
+        if (commit)
+            memberKickOut(id.toString());
+    });
+    connect(this, &ChattingComponent::detached, popup, &Popup::dismiss);
 }
 
 void ChattingComponent::lineClick(int row, QPointF at)

@@ -61,6 +61,8 @@ public:
     Q_INVOKABLE void recommendHandler();
     Q_INVOKABLE void addMarkList();
     Q_INVOKABLE void heartPopupHandler();
+    /// Asks for the id of a user to kick out, unless nobody else is here.
+    Q_INVOKABLE void kickout();
 
     // The views.
     Q_INVOKABLE void addMessage(const QString& text);
