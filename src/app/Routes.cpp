@@ -3,6 +3,7 @@
 #include "hearts/HeartPopUpMobile.h"
 #include "lists/LiveListPage.h"
 #include "room/BroadcastSettingPage.h"
+#include "room/BroadcastingViewPage.h"
 #include "shell/PageStack.h"
 #include "shell/Popup.h"
 
@@ -30,7 +31,7 @@ std::unique_ptr<Page> createPage(Services& services, PageStack& stack)
     case Route::BroadcastSetting:
         return std::make_unique<BroadcastSettingPage>(services, stack);
     case Route::BroadcastingView:
-        break;
+        return std::make_unique<BroadcastingViewPage>(services, stack);
     }
     return std::make_unique<Page>(stack, QStringLiteral("Lists/BlankView.qml"));
 }

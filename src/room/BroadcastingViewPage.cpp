@@ -1,0 +1,263 @@
+#include "room/BroadcastingViewPage.h"
+
+#include "model/Config.h"
+#include "model/GlobalVars.h"
+#include "room/CloseMessage.h"
+#include "room/FanSounds.h"
+#include "services/APIManager.h"
+#include "services/AppService.h"
+#include "services/GlobalFunctions.h"
+#include "services/Services.h"
+#include "shell/LocalStore.h"
+#include "shell/Navigator.h"
+#include "shell/PopupManager.h"
+
+using namespace Qt::StringLiterals;
+
+namespace pavilo {
+
+BroadcastingViewPage::BroadcastingViewPage(Services& services, PageStack& stack)
+    : SubPage(stack, u"Room/BroadcastingView.qml"_s)
+    , m_services(services)
+    , m_channelInfo(data().value<ChannelInfo>())
+    , m_isCaster(services.holders.login_data && services.holders.login_data->id == m_channelInfo.casterId)
+    , m_beforeStart(m_isCaster)
+    , m_orientation(services.device)
+    , m_layout(m_orientation, services.clock)
+    , m_video(services)
+    , m_tick(services, m_isCaster)
+    , m_events(services)
+    , m_hearts(services)
+    , m_chat(services)
+    , m_broadcast(services)
+    , m_exit(services)
+{
+    connectLifecycle();
+    connectChat();
+}
+
+BroadcastingViewPage::~BroadcastingViewPage()
+{
+    if (m_released)
+        return;
+    release();
+    // Another tab was selected over the room's head; coming back must not reopen it.
+    if (&stack() != &stack().navigator().selectedStack() && stack().top().route == Route::BroadcastingView)
+        stack().pop();
+}
+
+void BroadcastingViewPage::connectLifecycle()
+{
+    using Room = BroadcastingViewPage;
+    connect(&m_video, &RoomVideo::started, this, &Room::playerStarted);
+    connect(&m_video, &RoomVideo::closed, this, &Room::playerClosed);
+    connect(&m_video, &RoomVideo::closeRequested, this, &Room::closeEventHandler);
+    connect(&m_chat, &ChattingComponent::closeRequested, this, &Room::closeEventHandler);
+    connect(&m_broadcast, &CasterBroadcast::accepted, this, &Room::goLive);
+    connect(&m_broadcast, &CasterBroadcast::refused, this, &Room::goBeforeBroadcast);
+    connect(&m_exit, &RoomExit::confirmed, this, &Room::exitConfirmed);
+    connect(&m_services.device, &Device::deactivated, this, &Room::closeBroadcast);
+    connect(&m_services.functions, &GlobalFunctions::closing, this, [this] { goBeforeBroadcast({}); });
+}
+
+void BroadcastingViewPage::connectChat()
+{
+    using Chat = ChattingComponent;
+    connect(&m_chat, &Chat::viewPeopleChanged, &m_header, &RoomHeader::setViewPeople);
+    connect(&m_chat, &Chat::catchBlind, &m_video, &RoomVideo::catchBlindHandler);
+    connect(&m_chat, &Chat::changeScreen, &m_video, &RoomVideo::changeScreen);
+    connect(&m_chat, &Chat::reqMediaInfo, &m_tick, &RoomTick::reqMediaInfo);
+    connect(&m_chat, &Chat::viewEventRanking, &m_events, &EventTicker::viewEventRanking);
+    connect(&m_chat, &Chat::softKeyActivate, &m_layout, &RoomLayout::softKeyActivateHandler);
+    connect(&m_chat, &Chat::softKeyDeactivate, &m_layout, &RoomLayout::softKeyDeactivateHandler);
+    connect(&m_chat, &Chat::playFanBgm, this, [this](const QString& code) { playFanBgm(m_services.device, code); });
+    connect(&m_chat, &Chat::heartShown, this, [this](const ChatLine& line) {
+        m_hearts.setHeartAction(line.pay, line.user.id, line.sphYN == u"Y", line.sponType);
+    });
+    connect(&m_orientation, &RoomOrientation::changed, this,
+            [this] { m_chat.setCurrentOrient(m_services.device.orientation()); });
+
+    if (m_isCaster) {
+        connect(&m_video, &RoomVideo::cameraChanged, &m_chat, &Chat::changeCamera);
+        connect(&m_tick, &RoomTick::ticked, &m_events, &EventTicker::poll);
+        connect(&m_events, &EventTicker::recordReady, &m_chat, &Chat::sendEventRankingList);
+    }
+}
+
+void BroadcastingViewPage::activate()
+{
+    openChannel(m_channelInfo);
+}
+
+void BroadcastingViewPage::openChannel(const ChannelInfo& channel)
+{
+    m_channelInfo = channel;
+    m_services.holders.channel_now_data = channel;
+    m_services.vars.player_event = CloseType::None;
+    m_header.setChannel(channel);
+    m_video.initPlayer(channel, m_isCaster);
+
+    if (m_isCaster || channel.isPortrait())
+        m_orientation.fix(channel.isPortrait());
+    else if (!m_orientation.followsPhone())
+        m_orientation.followPhone(m_services.store.autoRotation());
+
+    if (m_isCaster)
+        m_tick.requestFanRanking();
+    else
+        m_video.play(channel);
+    m_services.functions.requestUserInfoAPI();
+}
+
+void BroadcastingViewPage::broadcastingStartAlert()
+{
+    if (!m_beforeStart || m_broadcast.isStarting())
+        return;
+    m_services.popups.select(
+        u"방송을 시작하시겠습니까?"_s, this, [this] { m_broadcast.broadcastRequestAPI(m_channelInfo); },
+        [this] { closeBroadcast(); });
+}
+
+void BroadcastingViewPage::goLive(const ChannelInfo& record)
+{
+    m_channelInfo = record;
+    m_services.holders.channel_now_data = record;
+    m_beforeStart = false;
+    emit stateChanged();
+    m_video.play(record);
+}
+
+void BroadcastingViewPage::playerStarted()
+{
+    m_playOn = true;
+    m_layout.setPlaying(true);
+    m_chat.attach();
+    m_badges.initBjRanker(m_services.holders.event_ranking_data, m_channelInfo.casterIdx);
+    m_tick.reqMediaInfo();
+    m_tick.setProgressTimer();
+    emit stateChanged();
+}
+
+void BroadcastingViewPage::onChatBtnHandler()
+{
+    if (m_layout.tab() != RoomLayout::ChatTab)
+        m_layout.initTabContent(RoomLayout::ChatTab);
+    m_chat.onChatHandler();
+}
+
+void BroadcastingViewPage::clickViewRate()
+{
+    if (m_layout.softkey_on() || !m_orientation.followsPhone())
+        return;
+    emit m_layout.userPopupHidden();
+    m_video.toggleAspect();
+}
+
+bool BroadcastingViewPage::selvo() const
+{
+    return m_services.config.PARTNER_CODE == u"selvo";
+}
+
+void BroadcastingViewPage::backClickHandler()
+{
+    emit m_layout.userPopupHidden();
+    m_exit.broadCastExit(m_beforeStart);
+}
+
+void BroadcastingViewPage::exitConfirmed()
+{
+    if (m_services.appService.connected())
+        return closeBroadcast();
+    m_services.appService.connectTo(m_services.holders.version_data.serverApp);
+    goBeforeBroadcast(closeMessage(m_services.vars.player_event));
+}
+
+void BroadcastingViewPage::closeBroadcast()
+{
+    m_leaving = true;
+    m_nextChannel.reset();
+    if (m_beforeStart)
+        goBeforeBroadcast({});
+    else
+        m_video.stop();
+}
+
+void BroadcastingViewPage::switchBroadcast(const ChannelInfo& channel)
+{
+    if (m_leaving || m_isCaster)
+        return;
+    m_nextChannel = channel;
+    m_video.stop();
+}
+
+void BroadcastingViewPage::closeEventHandler(CloseType type)
+{
+    if (m_released)
+        return;
+    if (type != CloseType::UserOut) {
+        m_services.vars.player_event = type;
+        return m_video.stop();
+    }
+    // Only the chat has gone: the picture goes on, and a reason that is already pending keeps its message.
+    stopProgressTimer();
+    m_services.vars.adminBlind = false;
+    m_broadcast.requestBroadcastEndAPI();
+}
+
+void BroadcastingViewPage::playerClosed()
+{
+    if (!m_nextChannel) {
+        CloseType reason = m_services.vars.player_event;
+        if (m_isCaster && !m_leaving && reason == CloseType::None)
+            reason = CloseType::PublishFailedClose;
+        return goBeforeBroadcast(closeMessage(reason));
+    }
+
+    m_exit.closeMessageBox();
+    endVisit();
+    m_tick.resetCounters();
+    openChannel(*std::exchange(m_nextChannel, std::nullopt));
+    m_layout.initTabContent(m_layout.tab());
+}
+
+void BroadcastingViewPage::stopProgressTimer()
+{
+    m_tick.stopProgressTimer();
+    m_events.rankingScrolling().stopRolling();
+}
+
+void BroadcastingViewPage::endVisit()
+{
+    m_video.stop();
+    m_chat.detach();
+    stopProgressTimer();
+    m_hearts.removeHeartAction();
+    m_broadcast.requestBroadcastEndAPI();
+    m_playOn = false;
+    m_layout.setPlaying(false);
+    emit m_layout.userPopupHidden();
+    emit stateChanged();
+}
+
+// Every way out of the room passes here, once.
+void BroadcastingViewPage::release()
+{
+    m_released = m_leaving = true;
+    m_nextChannel.reset();
+    endVisit();
+    m_services.holders.channel_now_data.reset();
+    m_services.holders.live_watch_data.reset();
+    m_services.vars.player_event = CloseType::None;
+    m_services.vars.adminBlind = false;
+}
+
+void BroadcastingViewPage::goBeforeBroadcast(const QString& message)
+{
+    if (m_released)
+        return;
+    release();
+    m_exit.closeAlert(message, !m_isCaster);
+    pop();
+}
+
+} // namespace pavilo

@@ -1,0 +1,175 @@
+#include "RoomFixture.h"
+#include "support/TestWindow.h"
+
+#include <QVideoFrame>
+
+using namespace Qt::StringLiterals;
+
+namespace pavilo::test {
+namespace {
+
+void awaitPicture(BroadcastingViewPage& room)
+{
+    const auto hasFrame = [&room] {
+        const QVideoSink* sink = room.video()->player()->video();
+        return sink && sink->videoFrame().isValid();
+    };
+    ASSERT_EVENTUALLY(hasFrame());
+}
+
+/// At a point of the video, given in fractions of its sides as they stand on the screen.
+QColor colourAt(TestWindow& window, const QImage& screen, double x, double y)
+{
+    const QQuickItem* video = window.await(u"vPlayer"_s).parentItem();
+    return screen.pixelColor(video->mapToScene({x * video->width(), y * video->height()}).toPoint());
+}
+
+/// Whether the test camera's scene stands upright: its sky is blue or violet, and its ground green.
+bool showsScene(TestWindow& window, int camera)
+{
+    const QImage screen = window.grabWindow();
+    const int sky = colourAt(window, screen, 0.02, 0.02).hue();
+    const int ground = colourAt(window, screen, 0.005, 0.92).hue();
+    return std::abs(sky - (camera == 0 ? 210 : 255)) < 20 && std::abs(ground - 148) < 25;
+}
+
+void fillRoom(devserver::ChatRoom& chat)
+{
+    const char* lines[] = {"안녕하세요~ 오늘도 출석합니다", "목소리 너무 좋아요", "신청곡 되나요? <b>밤편지</b>",
+                           "ㅋㅋㅋㅋㅋ", "퇴근길에 듣고 있어요. 오늘 하루도 정말 고생 많으셨습니다!"};
+    for (size_t i = 0; i < std::size(lines); ++i) {
+        const QString id = QString::fromLatin1(seed::Regulars[i]);
+        chat.join(id);
+        chat.say(id, QString::fromUtf8(lines[i]));
+    }
+}
+
+using RoomJourney = RoomTest;
+
+TEST_F(RoomJourney, WatchChatTurnAndLeave)
+{
+    server.feed(seed::FreeChannel);
+    client.startAs(seed::Viewer);
+    TestWindow window(client);
+    BroadcastingViewPage& room = watch(client, seed::FreeChannel);
+    devserver::ChatRoom& chat = server.room(seed::FreeChannel);
+    fillRoom(chat);
+    awaitPicture(room);
+    window.screenshot(u"room-upright"_s);
+
+    window.click(u"chatOnBtn"_s);
+    window.type(u"반가워요"_s);
+    window.screenshot(u"room-input"_s);
+    window.press(Qt::Key_Return);
+    window.await(u"vPlayer"_s);
+    ASSERT_EVENTUALLY(chat.lines().back()[u"id"_s] == seed::Viewer);
+    client.fake.device.setSoftKeyboardHeight(780);
+    window.screenshot(u"room-keyboard"_s);
+    client.fake.device.setSoftKeyboardHeight(0);
+    client.fake.clock.advance(1000);
+
+    window.click(u"viewCnt"_s);
+    window.await(u"chatUserListGroup"_s);
+    window.screenshot(u"room-viewers"_s);
+    window.click(u"viewCnt"_s);
+
+    for (int shown = 0; shown < 2; ++shown) {
+        client.fake.clock.advance(5000);
+        chat.sendHearts(seed::Viewer2, 100);
+        ASSERT_EVENTUALLY(window.find(u"heartImg"_s) && window.find(u"heartImg"_s)->property("progress") == 1);
+    }
+    const QString sticker = QUrl(room.hearts()->sticker()).path();
+    EXPECT_EQ(std::ranges::count(server.http().requests(u"picture"_s), sticker, &devserver::Request::path), 1);
+    room.rankingScrolling()->startRolling(u"[하트 랭킹전] 현재 순위 1등:달빛소녀(moon)"_s, 400);
+    window.screenshot(u"room-heart"_s);
+    ASSERT_EVENTUALLY(!room.rankingScrolling()->running());
+
+    client.fake.device.setDeviceOrientation(Device::Orientation::RotatedRight);
+    ASSERT_EVENTUALLY(!window.find(u"middleButtonBar"_s));
+    window.screenshot(u"room-turned-heart"_s);
+    client.fake.clock.advance(5000);
+    window.screenshot(u"room-turned"_s);
+    window.click(u"viewCnt"_s);
+    window.click(u"broRateIconBtn"_s);
+    EXPECT_FALSE(room.video()->wideAspect());
+    window.screenshot(u"room-turned-viewers"_s);
+    window.click(u"viewCnt"_s);
+    room.chatComponent()->toggleChatMode();
+    EXPECT_FALSE(window.find(u"bottomArea"_s));
+    window.screenshot(u"room-collapsed"_s);
+
+    client.fake.device.setDeviceOrientation(Device::Orientation::Default);
+    window.await(u"bottomArea"_s);
+    chat.chat.set(u"adminBlind"_s, QVariantMap{{u"value"_s, true}});
+    window.await(u"blindGroup"_s);
+    EXPECT_FALSE(window.find(u"vPlayer"_s));
+    window.screenshot(u"room-blind"_s);
+
+    window.click(u"exitButton"_s);
+    window.click(u"confirmButton"_s);
+    expectRoomGone(client);
+}
+
+TEST_F(RoomJourney, PortraitWithHostileTexts)
+{
+    server.channel(seed::PortraitChannel).title = u"<img src='http://127.0.0.1:1/'>\n"_s + QString(300, u'가');
+    server.channel(seed::PortraitChannel).overrides = {{u"scaleW"_s, 0}, {u"scaleH"_s, -3}};
+    server.feed(seed::PortraitChannel);
+    client.startAs(seed::Viewer);
+    TestWindow window(client);
+    BroadcastingViewPage& room = watch(client, seed::PortraitChannel);
+    fillRoom(server.room(seed::PortraitChannel));
+    awaitPicture(room);
+    EXPECT_EQ(room.video()->player()->videoArea().size(), QSizeF(1080, 1920));
+    window.screenshot(u"room-portrait"_s);
+
+    room.hearts()->setHeartAction(5, {}, true, 0);
+    ASSERT_EVENTUALLY(window.await(u"heartMovie"_s).property("currentFrame").toInt() > 8);
+    window.screenshot(u"room-movie"_s);
+}
+
+class TwoWindows : public RoomTest, public testing::WithParamInterface<bool> { };
+
+TEST_P(TwoWindows, OneBroadcastsAndTheOtherWatches)
+{
+    const bool portrait = GetParam();
+    const QString shape = portrait ? u"portrait"_s : u"landscape"_s;
+    server.startMedia();
+    client.startAs(seed::Caster);
+    TestWindow studio(client);
+    BroadcastingViewPage& casting = openPreview(client, portrait);
+    awaitPicture(casting);
+    studio.screenshot(u"caster-preview-"_s + shape);
+    studio.click(u"startButton"_s);
+    studio.click(u"confirmButton"_s);
+    const QString code = awaitLiveRoom(client).channelInfo().idx;
+    ASSERT_EVENTUALLY(server.channel(code).registered);
+
+    TestClient viewer(server);
+    viewer.startAs(seed::Viewer);
+    TestWindow sofa(viewer);
+    sofa.setPosition(studio.x() + studio.width(), studio.y());
+    watch(viewer, code).chatComponent()->addMessage(u"잘 보여요"_s);
+    fillRoom(server.room(code));
+    sofa.settle();
+
+    for (int camera = portrait ? 1 : 0, round = 0; round < 2; ++round, camera = 1 - camera) {
+        EXPECT_EVENTUALLY(showsScene(studio, camera));
+        EXPECT_EVENTUALLY(showsScene(sofa, camera));
+        studio.screenshot(u"caster-%1-%2"_s.arg(shape).arg(camera));
+        sofa.screenshot(u"watched-%1-%2"_s.arg(shape).arg(camera));
+        studio.click(u"cameraButton"_s);
+    }
+
+    studio.click(u"exitButton"_s);
+    studio.click(u"confirmButton"_s);
+    viewer.awaitMessage(u"방송이 종료 되었습니다."_s);
+    expectRoomGone(viewer);
+    expectRoomGone(client);
+}
+
+INSTANTIATE_TEST_SUITE_P(Room, TwoWindows, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Portrait" : "Landscape"; });
+
+} // namespace
+} // namespace pavilo::test
