@@ -1,6 +1,8 @@
 #include "app/Routes.h"
 
 #include "hearts/HeartPopUpMobile.h"
+#include "lists/BjRankingListPage.h"
+#include "lists/FavorListPage.h"
 #include "lists/LiveListPage.h"
 #include "room/BroadcastSettingPage.h"
 #include "room/BroadcastingViewPage.h"
@@ -15,9 +17,9 @@ std::unique_ptr<Page> createPage(Services& services, PageStack& stack)
     case Route::LiveList:
         return std::make_unique<LiveListPage>(services, stack);
     case Route::BjRankingList:
-        break;
+        return std::make_unique<BjRankingListPage>(services, stack);
     case Route::FavorList:
-        break;
+        return std::make_unique<FavorListPage>(services, stack);
     case Route::MainNavi:
         break;
     case Route::Setting:

@@ -19,7 +19,7 @@ class ChannelList : public QObject {
 
 public:
     virtual QAbstractItemModel* rows() = 0;
-    virtual bool busy() const { return m_fetching || m_entry.busy(); }
+    virtual bool busy() const { return m_fetching || entering(); }
     /// A fetch has ended with nothing to show.
     bool notResult() const { return m_notResult; }
     bool fetching() const { return m_fetching; }
@@ -42,6 +42,7 @@ protected:
     /// Given the `object` of an accepted answer. It must lead to endFetch().
     virtual void mediaListHandler(const QVariant& mediaList) = 0;
     virtual void setProgressView(bool) { }
+    bool entering() const { return m_entry.busy(); }
     void endFetch() { setFetching(false); }
     void setNotResult(bool notResult);
 

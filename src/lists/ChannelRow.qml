@@ -33,7 +33,7 @@ ListRow {
 
             Mark {
                 x: 10
-                y: 8
+                y: parent.height - height - 8
                 height: 42
                 source: String(row.typeMark) || "qrc:/assets/catalogue/thumb_icon_live.svg"
             }

@@ -10,7 +10,9 @@ Item {
     property bool busy: false
     property alias loadingAnimation: indicator.selvo
     property bool notResult: false
-    property alias empty: emptyState
+    property alias emptyPicture: emptyState.picture
+    property alias emptyText: emptyState.text
+    property alias dark: emptyState.dark
 
     ScrollList {
         id: view

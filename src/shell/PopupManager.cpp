@@ -41,6 +41,12 @@ void PopupManager::progress(const QString& message, QObject* owner)
     show({message, AlertType::Progress, owner});
 }
 
+void PopupManager::progressUnlessMessage(const QString& message, QObject* owner)
+{
+    if (const AlertPopup* box = alert_popup(); !box || !box->confirmable())
+        progress(message, owner);
+}
+
 void PopupManager::closePopup()
 {
     if (AlertPopup* box = alert_popup())

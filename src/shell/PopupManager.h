@@ -30,6 +30,8 @@ public:
     void alert(const QString& message, QObject* owner = nullptr, Callback onConfirm = {});
     void select(const QString& message, QObject* owner, Callback onConfirm, Callback onCancel = {});
     void progress(const QString& message, QObject* owner);
+    /// For a wait that the user did not ask for: a message that they have yet to confirm stays instead.
+    void progressUnlessMessage(const QString& message, QObject* owner);
 
     /// Takes down whatever box is open, without running its callbacks.
     void closePopup();

@@ -1,3 +1,4 @@
+#include "lists/FavorListPage.h"
 #include "lists/LiveListPage.h"
 #include "services/APIManager.h"
 #include "support/Channels.h"
@@ -48,11 +49,52 @@ TEST_F(ListsJourney, SortWatchTheBannerAndEnterAPasswordRoom)
     ASSERT_EVENTUALLY(openChannel() == seed::PasswordChannel);
 }
 
-TEST_F(ListsJourney, EnterThroughAnotherServer)
+TEST_F(ListsJourney, FilterAndRemoveFavouritesThenPlayOne)
 {
     client.startAs(seed::Viewer);
-    enterChannel(client, seed::OtherServerChannel);
-    EXPECT_TRUE(server.otherApp().isLoggedIn(seed::Viewer));
+    TestWindow window(client);
+    window.click(u"즐겨찾기"_s);
+    FavorListComponent& list = *client.awaitPage<FavorListPage>().list();
+    ASSERT_EVENTUALLY(list.rows()->rowCount() == 3);
+
+    window.click(u"전체"_s);
+    window.click(u"온유피아노님의 방송국"_s);
+    window.screenshot(u"favourites"_s);
+    window.click(u"닫기"_s);
+    EXPECT_EQ(window.find(u"overGroup"_s), nullptr);
+
+    window.click(u"오프라인"_s);
+    for (const QString& title : {u"온유피아노님의 방송국"_s, u"또순이네님의 방송국"_s}) {
+        window.click(title);
+        window.click(u"삭제"_s);
+        window.click(u"confirmButton"_s);
+        client.awaitMessage(u"즐겨찾기에서 삭제 되었습니다."_s);
+        ASSERT_EVENTUALLY(!list.fetching());
+        window.click(u"confirmButton"_s);
+    }
+    window.await(u"쉬고 있는 즐겨찾기 BJ가 없습니다."_s);
+    window.screenshot(u"favourites-empty"_s);
+
+    window.click(u"방송중"_s);
+    window.click(u"playButton"_s);
+    ASSERT_EVENTUALLY(openChannel() == seed::FreeChannel);
+    EXPECT_EQ(client.navigator().stack(Tab::Favor).top().route, Route::BroadcastingView);
+}
+
+TEST_F(ListsJourney, ChooseARankingAndEnterFromIt)
+{
+    client.startAs(seed::Viewer);
+    TestWindow window(client);
+    window.click(u"랭킹"_s);
+    window.await(u"하늘소리"_s);
+    window.screenshot(u"ranking"_s);
+    window.click(u"segment2"_s);
+    window.click(u"겜돌이준"_s);
+    EXPECT_EQ(server.http().last(u"mediaGetBjRanking"_s).field(u"type"_s), u"watch"_s);
+
+    ASSERT_EVENTUALLY(openChannel() == seed::OtherServerChannel);
+    EXPECT_EQ(client.services().holders.channel_now_data->title, server.channel(seed::OtherServerChannel).title);
+    EXPECT_EQ(client.navigator().stack(Tab::Ranking).top().route, Route::BroadcastingView);
 }
 
 } // namespace

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "lists/ChannelList.h"
+#include "lists/RowModel.h"
+#include "model/UserRecord.h"
+
+#include <optional>
+
+namespace pavilo {
+
+/// A favourite broadcaster, with their channel while they are on air.
+struct FavorRow {
+    Bookmark bookmark;
+    std::optional<ChannelInfo> channelInfo;
+};
+
+/// The user's favourite broadcasters, in the order in which the server keeps them.
+class FavorList : public pavilo::ChannelList {
+    Q_OBJECT
+    QML_ANONYMOUS
+
+public:
+    /// In the order of the filter bar.
+    enum class Filter { OnAir, OffAir, All };
+
+    FavorList(Services& services, WatchSource source);
+
+    RowModel<FavorRow>* rows() override { return &m_rows; }
+    void channelClick(int row) override;
+
+protected:
+    Filter filter() const { return m_filter; }
+    void setFilter(Filter filter);
+    /// Shows no rows until the next fetch has ended.
+    void clearRows();
+
+private:
+    void mediaListHandler(const QVariant& mediaList) override;
+    void merge(const QList<ChannelInfo>& channels);
+    void applyFilter();
+
+    Filter m_filter = Filter::OnAir;
+    std::optional<QList<FavorRow>> m_favourites;
+    RowModel<FavorRow> m_rows;
+};
+
+} // namespace pavilo

@@ -1,0 +1,97 @@
+#include "lists/FavorListComponent.h"
+
+#include "model/Value.h"
+#include "services/APIManager.h"
+#include "services/APIService.h"
+#include "services/Messages.h"
+#include "services/Services.h"
+#include "shell/PopupManager.h"
+#include "shell/SharedObj.h"
+
+using namespace Qt::StringLiterals;
+
+namespace pavilo {
+
+FavorListComponent::FavorListComponent(Services& services)
+    : FavorList(services, WatchSource::FavorTab)
+{
+    connect(FavorList::rows(), &QAbstractItemModel::modelReset, this, [this] { select(-1); });
+}
+
+void FavorListComponent::orderByChangeHandler(int index)
+{
+    setFilter(index == 0 ? Filter::OnAir : index == 1 ? Filter::OffAir : Filter::All);
+    emit filterIndexChanged();
+}
+
+void FavorListComponent::select(int row)
+{
+    if (std::exchange(m_selectedIndex, row) != row)
+        emit selectedIndexChanged();
+}
+
+void FavorListComponent::channelDelete(int row)
+{
+    const FavorRow* tapped = rows()->at(row);
+    if (!tapped || tapped->bookmark.toUserId.isEmpty())
+        return;
+
+    // The favourites may have been read anew since the rows were built.
+    std::optional<QString> casterIdx;
+    for (const Bookmark& bookmark : std::as_const(services().holders.bookmark_data)) {
+        if (bookmark.toUserId == tapped->bookmark.toUserId)
+            casterIdx = bookmark.toUserIdx;
+    }
+    if (!casterIdx)
+        return;
+    services().popups.show({.msg = u"즐겨 찾기에서 삭제하시겠습니까?"_s,
+                            .type = AlertType::Select,
+                            .owner = this,
+                            .onConfirm = [this, casterIdx] { requestRemoval(*casterIdx); },
+                            .confirm_txt = u"삭제"_s});
+}
+
+void FavorListComponent::giveHearts(int row)
+{
+    const FavorRow* tapped = rows()->at(row);
+    if (!tapped)
+        return;
+    services().sharedObj.openMyAlertForPresent(tapped->bookmark.toUserIdx, this, [this](bool sent, const QVariant&) {
+        if (sent)
+            services().popups.alert(u"하트후원이 정상 처리 되었습니다."_s);
+    });
+}
+
+void FavorListComponent::setProgressView(bool on)
+{
+    if (on)
+        services().popups.progressUnlessMessage(u"즐겨찾기 목록을 가져오는 중입니다."_s, this);
+    else
+        services().popups.closeProgress();
+}
+
+void FavorListComponent::requestRemoval(const QString& casterIdx)
+{
+    APIService& api = services().api;
+    const Fields fields =
+        api.returnCommonParams().add("param[action]", u"remove"_s).add("param[where][toUserIdx]", casterIdx);
+    // The favourites have changed even if the user has left the tab.
+    api.send(Label::Bookmark, fields, &api,
+             [&holders = services().holders, self = QPointer(this)](const Answer& answer) {
+                 if (answer.accepted())
+                     holders.bookmark_data = value::records<Bookmark>(answer.array);
+                 if (self)
+                     self->removalResultHandler(answer);
+             });
+}
+
+void FavorListComponent::removalResultHandler(const Answer& answer)
+{
+    if (!answer.accepted())
+        return services().popups.alert(answer ? answer.message : messages::noAnswer);
+    services().popups.alert(u"즐겨찾기에서 삭제 되었습니다."_s);
+    clearRows();
+    requestChannelListAPI();
+}
+
+} // namespace pavilo

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "lists/FavorList.h"
+
+namespace pavilo {
+
+/// The favourites tab's list, whose rows can also be removed and given hearts.
+class FavorListComponent : public pavilo::FavorList {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Owned by its page")
+    Q_PROPERTY(int filterIndex READ filterIndex NOTIFY filterIndexChanged)
+    Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
+
+public:
+    explicit FavorListComponent(Services& services);
+
+    /// A fetch has its progress box instead.
+    bool busy() const override { return entering(); }
+    int filterIndex() const { return static_cast<int>(filter()); }
+    /// The row that shows its controls, or -1.
+    int selectedIndex() const { return m_selectedIndex; }
+
+    Q_INVOKABLE void orderByChangeHandler(int index);
+    Q_INVOKABLE void select(int row);
+    Q_INVOKABLE void channelDelete(int row);
+    Q_INVOKABLE void giveHearts(int row);
+
+signals:
+    void filterIndexChanged();
+    void selectedIndexChanged();
+
+private:
+    void setProgressView(bool on) override;
+    void requestRemoval(const QString& casterIdx);
+    void removalResultHandler(const Answer& answer);
+
+    int m_selectedIndex = -1;
+};
+
+} // namespace pavilo
