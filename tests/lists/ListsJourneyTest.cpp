@@ -1,8 +1,7 @@
+#include "Fixture.h"
 #include "lists/FavorListPage.h"
 #include "lists/LiveListPage.h"
-#include "services/APIManager.h"
 #include "support/Channels.h"
-#include "support/TestClient.h"
 #include "support/TestWindow.h"
 
 using namespace Qt::StringLiterals;
@@ -11,23 +10,21 @@ using namespace pavilo::test;
 
 namespace {
 
-class ListsJourney : public testing::Test {
+class ListsJourney : public ListsTest {
 protected:
     QString openChannel()
     {
-        const auto& channel = client.services().holders.channel_now_data;
+        const auto& channel = holders().channel_now_data;
         return channel ? channel->idx : QString();
     }
-
-    DevServer server;
-    TestClient client{server};
 };
 
 TEST_F(ListsJourney, SortWatchTheBannerAndEnterAPasswordRoom)
 {
+    server.feed(seed::PasswordChannel);
     client.startAs(seed::Viewer);
     TestWindow window(client);
-    ASSERT_EVENTUALLY(!client.services().holders.banner_data.isEmpty());
+    ASSERT_EVENTUALLY(!holders().banner_data.isEmpty());
     LiveListComponent& list = awaitLiveList(client);
     window.click(u"refreshButton"_s);
     awaitRows(client, list);
@@ -39,7 +36,7 @@ TEST_F(ListsJourney, SortWatchTheBannerAndEnterAPasswordRoom)
     window.settle();
     client.fake.clock.advance(4000);
     window.click(u"banner"_s);
-    EXPECT_EQ(client.fake.device.openedUrls, QList{QUrl(client.services().holders.banner_data[1].urlWeb)});
+    EXPECT_EQ(client.fake.device.openedUrls, QList{QUrl(holders().banner_data[1].urlWeb)});
     window.screenshot(u"live-newest"_s);
 
     QMetaObject::invokeMethod(&window.await(u"rows"_s), "positionViewAtEnd");
@@ -51,6 +48,7 @@ TEST_F(ListsJourney, SortWatchTheBannerAndEnterAPasswordRoom)
 
 TEST_F(ListsJourney, FilterAndRemoveFavouritesThenPlayOne)
 {
+    server.feed(seed::FreeChannel);
     client.startAs(seed::Viewer);
     TestWindow window(client);
     window.click(u"즐겨찾기"_s);
@@ -83,6 +81,7 @@ TEST_F(ListsJourney, FilterAndRemoveFavouritesThenPlayOne)
 
 TEST_F(ListsJourney, ChooseARankingAndEnterFromIt)
 {
+    server.feed(seed::OtherServerChannel);
     client.startAs(seed::Viewer);
     TestWindow window(client);
     window.click(u"랭킹"_s);
@@ -93,8 +92,23 @@ TEST_F(ListsJourney, ChooseARankingAndEnterFromIt)
     EXPECT_EQ(server.http().last(u"mediaGetBjRanking"_s).field(u"type"_s), u"watch"_s);
 
     ASSERT_EVENTUALLY(openChannel() == seed::OtherServerChannel);
-    EXPECT_EQ(client.services().holders.channel_now_data->title, server.channel(seed::OtherServerChannel).title);
+    EXPECT_EQ(holders().channel_now_data->title, server.channel(seed::OtherServerChannel).title);
     EXPECT_EQ(client.navigator().stack(Tab::Ranking).top().route, Route::BroadcastingView);
+}
+
+TEST_F(ListsJourney, ALongListKeepsOnlyItsVisibleRowsAlive)
+{
+    for (int i = 0; i < 490; ++i)
+        server.state().addChannel({.casterId = u"bj%1"_s.arg(i), .title = u"<b>아주 긴 제목</b>\n"_s.repeated(9)});
+    client.startAs(seed::Viewer);
+    TestWindow window(client);
+    EXPECT_GE(awaitLiveList(client).rows()->rowCount(), 500);
+
+    QQuickItem& rows = window.await(u"rows"_s);
+    QMetaObject::invokeMethod(&rows, "positionViewAtEnd");
+    window.screenshot(u"live-long"_s);
+    window.settle();
+    EXPECT_EVENTUALLY(rows.property("contentItem").value<QQuickItem*>()->childItems().size() < 20);
 }
 
 } // namespace

@@ -1,0 +1,120 @@
+#include "Fixture.h"
+#include "lists/FavorListPage.h"
+#include "services/AppService.h"
+#include "shell/SharedObj.h"
+#include "support/Channels.h"
+
+using namespace Qt::StringLiterals;
+using namespace pavilo;
+using namespace pavilo::test;
+
+namespace {
+
+const QString mediaList = u"mediaLive/list"_s;
+const QString removal = u"bookmark/remove"_s;
+
+class Favourites : public ListsTest {
+protected:
+    void open()
+    {
+        client.startAs(seed::Viewer);
+        awaitLiveList(client);
+        client.navigator().selectTab(Tab::Favor);
+        list = client.awaitPage<FavorListPage>().list();
+        awaitFetch();
+    }
+
+    void awaitFetch()
+    {
+        client.await([this] { return !list->fetching(); }, u"the favourites"_s);
+    }
+    QString casters() { return column(list->rows(), "caster").join(u' '); }
+
+    FavorListComponent* list = nullptr;
+};
+
+TEST_F(Favourites, FiltersByWhoIsOnAirNow)
+{
+    server.state().addAccount({.id = u"@home"_s, .nick = u"집순이@selvo"_s});
+    server.state().addAccount({.id = u"guest@selvo"_s, .nick = u"손님"_s});
+    server.account(seed::Viewer).bookmarks = {u"minji"_s, u"@home"_s, u"haneul"_s, u"guest@selvo"_s};
+    open();
+    EXPECT_EQ(casters(), u"먹깨비민지(minji) 하늘소리(haneul)"_s);
+    list->orderByChangeHandler(1);
+    EXPECT_EQ(casters(), u"집순이(@home) 손님(guest)"_s);
+    EXPECT_EQ(column(list->rows(), "title").first(), u"집순이님의 방송국"_s);
+    list->channelClick(0);
+    EXPECT_FALSE(list->busy());
+
+    server.state().channels.erase(seed::PortraitChannel);
+    server.channel(seed::FreeChannel).overrides = {{u"viewpaviloYN"_s, u"N"_s}};
+    list->init();
+    EXPECT_EQ(client.message(), u"즐겨찾기 목록을 가져오는 중입니다."_s);
+    awaitFetch();
+    EXPECT_TRUE(client.message().isNull());
+    EXPECT_EQ(list->rows()->rowCount(), 4);
+    EXPECT_FALSE(list->notResult());
+    list->orderByChangeHandler(0);
+    EXPECT_TRUE(list->notResult());
+}
+
+TEST_F(Favourites, AFetchAlwaysEnds)
+{
+    open();
+    http().holdNext(u"probe"_s);
+    http().rawNext(mediaList, "", 500);
+    list->init();
+    awaitFetch();
+    server.app().failNext(u"getChannelList"_s);
+    list->init();
+    awaitFetch();
+    EXPECT_TRUE(client.message().isNull());
+    EXPECT_EQ(list->rows()->rowCount(), 3);
+
+    client.services().appService.close();
+    server.state().channels.erase(seed::FreeChannel);
+    list->init();
+    awaitFetch();
+    EXPECT_EQ(list->rows()->rowCount(), 2);
+    EXPECT_EQ(server.app().last(u"getChannelList"_s).userId, seed::Viewer);
+}
+
+TEST_F(Favourites, ARemovalCountsOnlyWhenAcceptedAndEvenAfterLeaving)
+{
+    open();
+    list->channelDelete(0);
+    client.cancel();
+    http().refuseNext(removal, u"안 됩니다"_s);
+    list->channelDelete(1);
+    client.confirm();
+    client.awaitMessage(u"안 됩니다"_s);
+    EXPECT_EQ(http().count(removal), 1);
+    EXPECT_EQ(http().last(removal).param("where", "toUserIdx"), server.account(u"minji"_s).idx);
+    EXPECT_EQ(list->rows()->rowCount(), 3);
+
+    devserver::Hold answer = http().holdNext(removal);
+    list->channelDelete(1);
+    client.confirm();
+    client.back();
+    awaitLiveList(client);
+    answer.release();
+    EXPECT_EVENTUALLY(holders().bookmark_data.size() == 4);
+}
+
+TEST_F(Favourites, AGiftIsConfirmedAndEveryChargeOrderOpensTheStoreOnce)
+{
+    open();
+    list->giveHearts(0);
+    client.awaitPopup<Popup>().close(false);
+    EXPECT_TRUE(client.message().isNull());
+    list->giveHearts(0);
+    client.awaitPopup<Popup>().close(true);
+    EXPECT_EQ(client.message(), u"하트후원이 정상 처리 되었습니다."_s);
+
+    emit client.services().sharedObj.orderHeart();
+    emit client.services().sharedObj.orderHeart();
+    EXPECT_EQ(client.fake.device.openedUrls.size(), 2);
+    EXPECT_EQ(openedPage(), u"storeCoin"_s);
+}
+
+} // namespace

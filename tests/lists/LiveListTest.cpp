@@ -1,0 +1,197 @@
+#include "Fixture.h"
+#include "lists/LiveListPage.h"
+#include "services/Messages.h"
+#include "shell/PopupManager.h"
+#include "support/Channels.h"
+
+using namespace Qt::StringLiterals;
+using namespace pavilo;
+using namespace pavilo::test;
+using testing::EndsWith;
+
+namespace {
+
+const QString mediaList = u"mediaLive/list"_s;
+
+class LiveTab : public ListsTest {
+protected:
+    /// The shared answers of start-up may come after the first list, so this is the second.
+    LiveListComponent& start(const QString& id = seed::Viewer)
+    {
+        id.isEmpty() ? client.startAsGuest() : client.startAs(id);
+        client.await(
+            [&] {
+                return holders().banner_data.size() == server.state().banners
+                       && !holders().event_ranking_data.bjRank.isEmpty();
+            },
+            u"the shared answers"_s);
+        return reload();
+    }
+
+    LiveListComponent& reload()
+    {
+        awaitLiveList(client).init();
+        return awaitLiveList(client);
+    }
+
+    static int rowOf(LiveList& list, const QString& code)
+    {
+        const QList<LiveRow>& rows = list.rows()->rows();
+        const auto found = std::ranges::find(rows, code, [](const LiveRow& row) { return row.channelObj.idx; });
+        return found == rows.end() ? -1 : int(found - rows.begin());
+    }
+};
+
+TEST_F(LiveTab, FillsRowByRowAndALaterResultReplacesTheRows)
+{
+    server.state().banners = 0;
+    client.startAsGuest();
+    LiveListComponent& list = *client.awaitPage<LiveListPage>().list();
+    ASSERT_EVENTUALLY(!list.busy());
+    EXPECT_EQ(list.rows()->rowCount(), 0);
+    client.fake.clock.advance(30);
+    EXPECT_EQ(list.rows()->rowCount(), 3);
+
+    list.init();
+    list.init();
+    ASSERT_EVENTUALLY(!list.busy());
+    EXPECT_EQ(list.rows()->rowCount(), 9); // A guest is not shown the adult channel.
+    client.fake.clock.advance(1000);
+    EXPECT_EQ(list.rows()->rowCount(), 9);
+    EXPECT_EQ(http().count(mediaList), 2);
+    EXPECT_EQ(http().last(mediaList).field(u"search[limit][limit]"_s), u"500"_s);
+
+    server.state().channels.clear();
+    reload();
+    EXPECT_EQ(list.rows()->rowCount(), 0);
+    EXPECT_TRUE(list.notResult());
+}
+
+TEST_F(LiveTab, AFailedFetchEndsAndKeepsTheRows)
+{
+    LiveListComponent& list = start();
+    http().holdNext(u"probe"_s);
+    const std::pair<std::function<void()>, QString> failures[] = {
+        {[&] { http().rawNext(mediaList, "7"); }, messages::noAnswer},
+        {[&] { http().refuseNext(mediaList, u"잠시 후에"_s); }, u"잠시 후에"_s},
+        {[&] { http().rawNext(mediaList, "", 500); }, {}},
+        {[&] { server.app().failNext(u"getChannelList"_s); }, {}},
+        {[&] {
+             http().answerNext(mediaList, QVariantMap{{u"successYN"_s, u"Y"_s}});
+         },
+         {}},
+    };
+    for (const auto& [arrange, message] : failures) {
+        EXPECT_FALSE(list.notResult());
+        arrange();
+        reload();
+        EXPECT_EQ(client.message(), message);
+        EXPECT_EQ(list.rows()->rowCount(), 11);
+        client.services().popups.closePopup();
+    }
+    EXPECT_TRUE(list.notResult());
+    EXPECT_FALSE(reload().notResult());
+}
+
+TEST_F(LiveTab, ListsAdultChannelsByTheEnvironmentsRules)
+{
+    start();
+    const UserRecord adult = *holders().login_data;
+    UserRecord child = adult;
+    child.authBirthdayAdultYN = u"N"_s;
+    const std::optional<UserRecord> users[] = {adult, child, std::nullopt};
+
+    Environment& rules = holders().version_data;
+    QString* const flags[] = {&rules.displayAuthAdultYN, &rules.displayChildAdultYN, &rules.displayGuestAdultYN,
+                              &rules.displayAdultYN};
+    for (int set = 0; set < 4; ++set) {
+        for (QString* flag : flags)
+            *flag = flag == flags[set] ? u"Y"_s : u"N"_s;
+        for (int user = 0; user < 3; ++user) {
+            holders().login_data = users[user];
+            EXPECT_EQ(rowOf(reload(), seed::AdultChannel) >= 0, set == user || set == 3) << set << user;
+        }
+    }
+}
+
+TEST_F(LiveTab, RowsAreReadyToDraw)
+{
+    server.account(u"minji"_s).nick = u"민지@selvo"_s;
+    server.channel(seed::BarsChannel).users = 0;
+    client.fake.clock.setNow(QDateTime(QDate(2024, 5, 9), QTime(5, 3)));
+    LiveListComponent& list = start();
+    const auto cell = [&](const QString& code, const char* role) {
+        return column(list.rows(), role).value(rowOf(list, code)).toStdString();
+    };
+
+    EXPECT_TRUE(list.rows()->at(0)->banner);
+    EXPECT_EQ(cell(seed::PortraitChannel, "caster"), "민지@selvo(minji)");
+    EXPECT_EQ(cell(seed::PortraitChannel, "viewers"), "149/300");
+    EXPECT_THAT(cell(seed::PortraitChannel, "thumbnail"), EndsWith("?param[width]=280&param[height]=210&rand=953"));
+    EXPECT_THAT(cell(seed::PortraitChannel, "listUpMark"), EndsWith("listupIcon.svg"));
+    EXPECT_THAT(cell(seed::PortraitChannel, "levelMark"), EndsWith("rankerBjChat3.svg"));
+    EXPECT_THAT(cell(seed::PortraitChannel, "rankMark"), EndsWith("rankerBjList3.svg"));
+    EXPECT_THAT(cell(seed::PasswordChannel, "typeMark"), EndsWith("lock.svg"));
+    EXPECT_THAT(cell(seed::PaidChannel, "typeMark"), EndsWith("charged.svg"));
+    EXPECT_EQ(cell(seed::BarsChannel, "typeMark") + cell(seed::BarsChannel, "rankMark"), "");
+    EXPECT_EQ(cell(seed::BarsChannel, "viewersShown"), "false");
+}
+
+TEST_F(LiveTab, TheBannerTurnsWhileItsRowExists)
+{
+    BannerRotation& banner = *start().banner();
+    auto row = std::make_unique<QObject>();
+    banner.showIn(row.get());
+    for (const int next : {1, 2, 0, 1}) {
+        client.fake.clock.advance(3000);
+        EXPECT_EQ(banner.current(), next);
+    }
+    row.reset();
+    client.fake.clock.advance(3000);
+    EXPECT_EQ(banner.current(), 1);
+}
+
+TEST_F(LiveTab, ANewPageStartsFromTheServersOrderAndMayBeTheLeagues)
+{
+    start().orderByChangeHandler(2);
+    holders().sort_data = SortType{1};
+    client.navigator().stack(Tab::Live).push(Route::LiveList, u"vorlinga"_s);
+    EXPECT_EQ(awaitLiveList(client).sortNum(), 1);
+    EXPECT_EQ(http().count(u"mediaLiveVorlinga"_s), 1);
+    EXPECT_EQ(server.app().last(u"getChannelList"_s).arguments, QVariantList{u"vorlinga"_s});
+}
+
+TEST_F(LiveTab, AnEntryLogsInOnTheChannelsServerAndTheReloadMovesBack)
+{
+    start();
+    devserver::Hold login = server.otherApp().holdNext(u"setLogin"_s);
+    http().refuseNext(u"dealLive/watch"_s, u"끝난 방송"_s);
+    tapChannel(client, seed::OtherServerChannel);
+    ASSERT_EVENTUALLY(login.arrived());
+    EXPECT_EQ(http().count(u"dealLive/watch"_s), 0);
+    login.release();
+    client.awaitMessage(u"끝난 방송"_s);
+
+    server.app().forgetCalls();
+    client.confirm();
+    awaitLiveList(client);
+    EXPECT_EQ(server.app().last(u"getChannelList"_s).userId, seed::Viewer);
+    EXPECT_EQ(holders().connect_app_url, server.addresses().app[0]);
+    EXPECT_TRUE(client.message().isNull());
+}
+
+TEST_F(LiveTab, AMessageSurvivesTheLoadOfEveryListPage)
+{
+    start();
+    client.services().popups.alert(u"방송이 종료되었습니다."_s);
+    for (const Tab tab : {Tab::Ranking, Tab::Favor, Tab::Live}) {
+        client.navigator().selectTab(tab);
+        QObject& page = client.awaitPage<ListPage>();
+        auto* list = page.property("list").value<QObject*>();
+        const auto* rows = (list ? list : &page)->property("rows").value<QAbstractItemModel*>();
+        ASSERT_EVENTUALLY((client.fake.clock.advance(10), rows->rowCount() > 0));
+        EXPECT_EQ(client.message(), u"방송이 종료되었습니다."_s);
+    }
+}
+
+} // namespace

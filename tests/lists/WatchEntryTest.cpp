@@ -1,0 +1,253 @@
+#include "lists/WatchEntry.h"
+
+#include "Fixture.h"
+#include "services/GlobalFunctions.h"
+#include "services/Messages.h"
+#include "shell/GenericPopups.h"
+#include "support/Channels.h"
+
+using namespace Qt::StringLiterals;
+using namespace pavilo;
+using namespace pavilo::test;
+using enum WatchSource;
+
+namespace {
+
+const QString watch = u"dealLive/watch"_s;
+const QString spon = u"dealLive/spon"_s;
+const QString entering = u"방송 입장 중 입니다."_s;
+const QString ticketOffer = u"풀방입니다.\n풀방 입장권을 구매 하시겠습니까?"_s;
+
+/// Every test runs once for each of the five lists.
+class Entry : public ListsTest, public testing::WithParamInterface<WatchSource> {
+protected:
+    void start(const QString& id = seed::Viewer)
+    {
+        id.isEmpty() ? client.startAsGuest() : client.startAs(id);
+        awaitLiveList(client);
+        entry = std::make_unique<WatchEntry>(client.services(), GetParam());
+        QObject::connect(entry.get(), &WatchEntry::accepted, [this](const ChannelInfo& channel) { rooms << channel; });
+        QObject::connect(entry.get(), &WatchEntry::verificationWanted,
+                         [this](const QVariant& data) { verifications.append(data); });
+        QObject::connect(entry.get(), &WatchEntry::reloadWanted, [this] { ++reloads; });
+    }
+
+    void tap(const QString& code)
+    {
+        entry->enter(ChannelInfo::buildChannelInfo(server.records().channel(server.channel(code))));
+    }
+    void awaitRoom(int count = 1)
+    {
+        client.await([&] { return rooms.size() == count; }, u"the room"_s);
+    }
+    void awaitBox()
+    {
+        client.await([&] { return !client.message().isNull(); }, u"a message"_s);
+    }
+    static bool from(std::initializer_list<WatchSource> sources) { return QList(sources).contains(GetParam()); }
+    static bool inRoom() { return from({RoomLive, RoomFavor}); }
+
+    std::unique_ptr<WatchEntry> entry;
+    QList<ChannelInfo> rooms;
+    QVariantList verifications;
+    int reloads = 0;
+};
+
+std::string listName(const testing::TestParamInfo<WatchSource>& info)
+{
+    return std::array{"LiveTab", "FavorTab", "Ranking", "RoomLive", "RoomFavor"}[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Lists, Entry, testing::Values(LiveTab, FavorTab, Ranking, RoomLive, RoomFavor), listName);
+
+TEST_P(Entry, CompletesTheRecordFromTheAnswer)
+{
+    start();
+    http().editNext(watch, [](QVariant& answer) {
+        for (const char* name : {"server", "serverChat", "pcodeCodec", "encodeH264", "screenType", "deviceType"})
+            devserver::setPath(answer, u"data.media."_s + name, u"new"_s);
+    });
+    tap(seed::OtherServerChannel);
+    EXPECT_TRUE(entry->busy());
+    tap(seed::FreeChannel);
+    EXPECT_EQ(client.message(), entering);
+    awaitRoom();
+
+    const bool live = from({LiveTab, RoomLive});
+    const ChannelInfo& room = rooms[0];
+    EXPECT_EQ(room.idx, seed::OtherServerChannel);
+    EXPECT_EQ(room.casterRtmpServer, u"new"_s);
+    EXPECT_EQ(room.casterStream, live ? u"onair/new"_s : u"onair/8003"_s);
+    EXPECT_EQ(room.casterChatServer, live ? u"new"_s : server.addresses().chat);
+    EXPECT_EQ(room.screenType + room.deviceType, live ? u"Lwin"_s : u"newnew"_s);
+    EXPECT_EQ(room.encodeH264, from({LiveTab}) ? u"new"_s : u"Y"_s);
+    EXPECT_EQ(server.otherApp().isLoggedIn(seed::Viewer), live);
+    EXPECT_EQ(http().count(watch), 1);
+    EXPECT_FALSE(entry->busy());
+}
+
+TEST_P(Entry, OnlyTheTabsAreGuarded)
+{
+    start({});
+    tap(seed::FreeChannel);
+    EXPECT_EQ(client.message(), inRoom() ? QString() : messages::loginRequired);
+    EXPECT_EQ(entry->busy(), inRoom());
+}
+
+TEST_P(Entry, AnIPhoneIsOfferedTheWebPlayer)
+{
+    client.fake.device.version = u"IOS 17"_s;
+    start();
+    tap(seed::FreeChannel);
+    if (!from({LiveTab, RoomLive}))
+        return awaitRoom();
+
+    client.confirm();
+    EXPECT_EQ(client.fake.device.openedUrls.value(0).query(), u"code=8001&sessKey="_s + holders().sessKey());
+    tap(seed::PortraitChannel);
+    awaitRoom();
+    EXPECT_EQ(rooms[0].casterStream, u"onair/8002"_s);
+}
+
+TEST_P(Entry, AnAdultSeesTheNoticeUntilItIsAccepted)
+{
+    start();
+    tap(seed::AdultChannel);
+    if (from({LiveTab})) {
+        client.awaitPopup<AlertAdultPopup>().close(false);
+        tap(seed::AdultChannel);
+        client.awaitPopup<AlertAdultPopup>().close(true);
+    }
+    awaitRoom();
+    tap(seed::AdultChannel);
+    awaitRoom(2);
+    EXPECT_EQ(http().count(watch), 2);
+}
+
+TEST_P(Entry, AnUnverifiedUserIsRefusedAdultAndFullRooms)
+{
+    start(seed::Unverified);
+    tap(seed::AdultChannel);
+    EXPECT_EQ(client.message(), u"19금 방송입니다.\n성인 인증 후 시청이 가능합니다."_s);
+    client.confirm();
+    const QVariant pageData = from({LiveTab}) ? QVariantMap{{u"value"_s, u"cert"_s}} : QVariant();
+    EXPECT_EQ(verifications, inRoom() ? QVariantList() : QVariantList{pageData});
+
+    tap(seed::DirectChannel);
+    EXPECT_EQ(client.message(), from({Ranking})     ? ticketOffer
+                                : from({RoomFavor}) ? u"방송 시청 중에는 1:1방에 입장하실 수 없습니다."_s
+                                                    : u"풀방 입니다.\n입장하실 수 없습니다."_s);
+    tap(seed::FullChannel);
+    EXPECT_EQ(client.message(), ticketOffer);
+    client.confirm();
+    EXPECT_EQ(openedPage(), u"storeEntUnlimit"_s);
+    EXPECT_FALSE(entry->busy());
+}
+
+TEST_P(Entry, ATicketOpensAFullRoomButNotAOneToOne)
+{
+    start(seed::Vip);
+    tap(seed::FullChannel);
+    awaitRoom();
+    tap(seed::DirectChannel);
+    EXPECT_EQ(entry->busy(), from({Ranking}));
+}
+
+TEST_P(Entry, APasswordGoesWithItsOwnEntryOnly)
+{
+    start();
+    tap(seed::PasswordChannel);
+    client.awaitPopup<MyPopupComponent>().close(false);
+    tap(seed::PasswordChannel);
+    client.awaitPopup<MyPopupComponent>().close(true, u"9999"_s);
+    client.awaitMessage(u"비밀번호가 일치하지 않습니다."_s);
+    EXPECT_EQ(http().count(watch), 1);
+    EXPECT_EQ(http().last(watch).param("password"), u"9999"_s);
+    client.confirm();
+    EXPECT_EQ(openedPage(), from({LiveTab, RoomLive}) ? QString() : u"storeCoin"_s);
+    EXPECT_EQ(reloads, from({LiveTab}));
+
+    // In the room a second tap takes over from a request that came from the prompt.
+    tap(seed::PasswordChannel);
+    client.awaitPopup<MyPopupComponent>().close(true, seed::RoomPassword);
+    tap(seed::FreeChannel);
+    EXPECT_EQ(client.message(), inRoom() ? QString() : entering);
+    awaitRoom();
+    EXPECT_EQ(rooms[0].casterStream, inRoom() ? u"onair/8001"_s : u"onair/8004"_s);
+
+    tap(seed::PortraitChannel);
+    awaitRoom(2);
+    for (const devserver::Request& request : http().requests(watch))
+        EXPECT_EQ(request.fieldNames.contains(u"param[password]"), request.param("mediaCode") == seed::PasswordChannel);
+}
+
+TEST_P(Entry, PaysTheHeartsThatARefusalAsksFor)
+{
+    server.account(seed::Viewer).hearts = 110;
+    start();
+    for (const auto& [code, coin] : {std::pair{seed::PaidChannel, u"10"_s}, {seed::FanChannel, u"100"_s}}) {
+        rooms.clear();
+        tap(code);
+        awaitBox();
+        client.confirm();
+        EXPECT_EQ(entry->busy(), !from({LiveTab, RoomLive}));
+        awaitRoom();
+        EXPECT_EQ(rooms[0].idx, code);
+        EXPECT_EQ(http().last(spon).param("coin"), coin);
+    }
+    EXPECT_EQ(http().count(watch), 2);
+
+    server.channel(seed::PaidChannel).entryHearts = 50;
+    tap(seed::PaidChannel);
+    awaitBox();
+    client.confirm();
+    EXPECT_EQ(openedPage(), u"storeCoin"_s);
+    EXPECT_EQ(http().count(spon), 2);
+}
+
+class LiveEntry : public Entry { };
+INSTANTIATE_TEST_SUITE_P(Lists, LiveEntry, testing::Values(LiveTab), listName);
+
+TEST_P(LiveEntry, TheLateAnswerOfAnAbandonedEntryOpensNothing)
+{
+    start();
+    devserver::Hold late = http().holdNext(watch);
+    tap(seed::FreeChannel);
+    ASSERT_EVENTUALLY(late.arrived());
+    entry->abandon();
+    EXPECT_FALSE(entry->busy());
+
+    devserver::Hold wanted = http().holdNext(watch);
+    tap(seed::PortraitChannel);
+    const QString key = holders().sessKey();
+    late.release();
+    ASSERT_EVENTUALLY(holders().sessKey() != key);
+    EXPECT_TRUE(rooms.isEmpty());
+    wanted.release();
+    awaitRoom();
+    EXPECT_EQ(rooms[0].casterStream, u"onair/8002"_s);
+}
+
+TEST_P(LiveEntry, EveryFailureEndsTheEntry)
+{
+    start();
+    http().rawNext(watch, "[]");
+    tap(seed::FreeChannel);
+    ASSERT_EVENTUALLY(!entry->busy());
+    EXPECT_TRUE(client.message().isNull());
+
+    server.otherApp().failNext(u"setLogin"_s);
+    tap(seed::OtherServerChannel);
+    ASSERT_EVENTUALLY(!entry->busy());
+    EXPECT_EQ(http().count(watch), 1);
+
+    http().holdNext(u"probe"_s);
+    http().dropNext(watch);
+    tap(seed::FreeChannel);
+    client.awaitMessage(u"서버와의 연결이 좋지 않습니다."_s);
+    EXPECT_FALSE(entry->busy());
+    tap(seed::FreeChannel);
+    awaitRoom();
+}
+
+} // namespace
