@@ -13,12 +13,16 @@ ChatListSkin {
     readonly property bool held: finger.active || dragging
 
     function follow() {
-        if (!held)
+        // The view only estimates the height of rows that it has not made, and may land short of a tall one.
+        for (let attempt = 0; attempt < 10 && !held && count > 0; ++attempt) {
             positionViewAtEnd();
+            if (atYEnd && itemAtIndex(count - 1))
+                break;
+        }
     }
 
     function followSoon() {
-        Qt.callLater(follow); // qmllint disable use-proper-function
+        Qt.callLater(follow); // qmllint disable
     }
 
     // A hidden list lays nothing out.
@@ -39,11 +43,10 @@ ChatListSkin {
         sideMargin: list.sideMargin
         opacity: list.chat?.softkeyOn ? (y + height - list.contentY) / list.height + 0.1 : 1
 
-        TapHandler {
-            id: tap
-
+        MouseArea {
+            anchors.fill: parent
             enabled: row.fromUser
-            onTapped: list.chat.lineClick(row.index, row.mapToItem(list.menuParent, tap.point.position.x, row.height))
+            onClicked: mouse => list.chat.lineClick(row.index, row.mapToItem(list.menuParent, mouse.x, row.height))
         }
     }
 

@@ -27,10 +27,9 @@ ScrollList {
 
         width: list.width
 
-        TapHandler {
-            id: tap
-
-            onTapped: list.chat.viewerClick(row.index, row.mapToItem(list.menuParent, tap.point.position.x, row.height))
+        MouseArea {
+            anchors.fill: parent
+            onClicked: mouse => list.chat.viewerClick(row.index, row.mapToItem(list.menuParent, mouse.x, row.height))
         }
     }
 
