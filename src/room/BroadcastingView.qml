@@ -90,6 +90,10 @@ Item {
         chat: view.chat
         menuParent: view
         overVideo: !view.split || view.layout.keyboardUp
+        onPressedChanged: {
+            if (pressed)
+                view.page.userPopup.mouseOut();
+        }
         color: !overVideo ? Theme.darkSurface : shade.visible ? "transparent" : Theme.overVideo
     }
 
@@ -102,6 +106,18 @@ Item {
         sideInset: middleArea.sideInset
         page: view.page
         menuParent: view
+    }
+
+    SponRankingView {
+        anchors.right: parent.right
+        y: view.page.orientation.turned ? overlay.y : view.split ? tabGroup.y : view.height / 3
+        width: view.page.orientation.turned ? view.width / 2 : view.width
+        height: view.floor - y
+        ranking: view.page.sponRankingPopup
+    }
+
+    ChattingUserMenu {
+        menu: view.page.userPopup
     }
 
     PrimaryButton {

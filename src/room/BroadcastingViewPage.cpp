@@ -29,6 +29,8 @@ BroadcastingViewPage::BroadcastingViewPage(Services& services, PageStack& stack)
     , m_events(services)
     , m_hearts(services)
     , m_chat(services)
+    , m_moderation(services, m_chat, m_layout)
+    , m_sponRanking(services)
     , m_broadcast(services)
     , m_exit(services)
 {
@@ -74,6 +76,8 @@ void BroadcastingViewPage::connectChat()
     connect(&m_chat, &Chat::heartShown, this, [this](const ChatLine& line) {
         m_hearts.setHeartAction(line.pay, line.user.id, line.sphYN == u"Y", line.sponType);
     });
+    connect(&m_chat, &Chat::detached, &m_sponRanking, &SponRankingPopup::hide);
+    connect(&m_sponRanking, &SponRankingPopup::sendRequested, &m_chat, &Chat::sendSponRanking);
     connect(&m_orientation, &RoomOrientation::changed, this,
             [this] { m_chat.setCurrentOrient(m_services.device.orientation()); });
 

@@ -8,9 +8,11 @@
 #include "room/RoomExit.h"
 #include "room/RoomHeader.h"
 #include "room/RoomLayout.h"
+#include "room/RoomModeration.h"
 #include "room/RoomOrientation.h"
 #include "room/RoomTick.h"
 #include "room/RoomVideo.h"
+#include "room/SponRankingPopup.h"
 #include "shell/Page.h"
 
 namespace pavilo {
@@ -34,6 +36,8 @@ class BroadcastingViewPage : public pavilo::SubPage {
     Q_PROPERTY(pavilo::BroadcasterBadges* badges READ badges CONSTANT)
     Q_PROPERTY(pavilo::ScrollingList* rankingScrolling READ rankingScrolling CONSTANT)
     Q_PROPERTY(pavilo::ChattingComponent* chatComponent READ chatComponent CONSTANT)
+    Q_PROPERTY(pavilo::ChattingUserPopup* userPopup READ userPopup CONSTANT)
+    Q_PROPERTY(pavilo::SponRankingPopup* sponRankingPopup READ sponRankingPopup CONSTANT)
 
 public:
     BroadcastingViewPage(Services& services, PageStack& stack);
@@ -67,10 +71,11 @@ public:
     BroadcasterBadges* badges() { return &m_badges; }
     ScrollingList* rankingScrolling() { return &m_events.rankingScrolling(); }
     ChattingComponent* chatComponent() { return &m_chat; }
+    ChattingUserPopup* userPopup() { return &m_moderation.userPopup(); }
+    SponRankingPopup* sponRankingPopup() { return &m_sponRanking; }
 
 signals:
     void stateChanged();
-    void sponRankingRequested();
 
 private:
     void connectLifecycle();
@@ -104,6 +109,8 @@ private:
     HeartLayer m_hearts;
     BroadcasterBadges m_badges;
     ChattingComponent m_chat;
+    RoomModeration m_moderation;
+    SponRankingPopup m_sponRanking;
     CasterBroadcast m_broadcast;
     RoomExit m_exit;
 };

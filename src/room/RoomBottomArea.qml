@@ -84,7 +84,7 @@ Item {
             height: parent.height
             icon.name: "trophy"
             text: "후원순위"
-            onClicked: area.page.sponRankingRequested()
+            onClicked: area.page.sponRankingPopup.clickViewSponRanking()
         }
 
         Item {

@@ -82,5 +82,9 @@ Item {
         visible: overlay.page.layout.user_list_on
         chat: overlay.page.chatComponent
         menuParent: overlay.menuParent
+        onPressedChanged: {
+            if (pressed)
+                overlay.page.userPopup.mouseOut();
+        }
     }
 }
