@@ -3,8 +3,6 @@
 #include "media/PictureConverter.h"
 #include "media/Worker.h"
 
-using namespace Qt::StringLiterals;
-
 namespace pavilo::media {
 
 namespace {
@@ -38,7 +36,7 @@ void Camera::open(const CaptureMode& mode)
     // Ticks count from the system clock's zero, so the frames of the next camera fall on the same beat.
     m_firstTick = m_nextTick = countIn(systemTime(), mode.fps) + 1;
     m_source->open(mode.turn == CaptureMode::Turn::None ? mode.size : mode.size.transposed(), mode.fps);
-    m_worker = std::make_unique<Worker>(u"camera"_s, [this] { return capture(); });
+    m_worker = std::make_unique<Worker>("camera", [this] { return capture(); });
 }
 
 void Camera::close()

@@ -2,7 +2,6 @@
 
 #include "media/Worker.h"
 
-using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace pavilo::media {
@@ -32,7 +31,7 @@ void Microphone::open()
         return;
     m_samplesAsked = 0;
     m_worker = std::make_unique<Worker>(
-        u"microphone"_s, [this, opened = systemTime()] { return capture(systemTime() - opened); },
+        "microphone", [this, opened = systemTime()] { return capture(systemTime() - opened); },
         [this] { m_source->close(); });
 }
 

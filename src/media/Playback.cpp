@@ -3,7 +3,6 @@
 #include "media/PlaybackEngine.h"
 #include "media/Worker.h"
 
-using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace pavilo::media {
@@ -16,7 +15,7 @@ Playback::Playback(std::unique_ptr<Speaker> speaker)
           PlaybackEngine::Outputs{.picture = [this](QVideoFrame frame) { m_frames.post(std::move(frame)); },
                                   .playing = [this](bool playing) { m_playingChanges.post(playing); }}))
     , m_worker(std::make_unique<Worker>(
-          u"playback"_s, [this] { return m_engine->step(); }, [this] { m_engine->finish(); }))
+          "playback", [this] { return m_engine->step(); }, [this] { m_engine->finish(); }))
 {
     m_congestionWatch.setInterval(100ms);
     connect(&m_congestionWatch, &QTimer::timeout, this, &Playback::checkCongestion);

@@ -6,8 +6,6 @@
 #include "media/VideoEncoder.h"
 #include "media/Worker.h"
 
-using namespace Qt::StringLiterals;
-
 namespace pavilo::media {
 
 namespace {
@@ -27,7 +25,7 @@ Publisher::Publisher(std::function<qint64()> backlog)
     : m_backlog(std::move(backlog))
     , m_packets(packetsInFlight, [this](const Packet& packet) { emit packetReady(packet); })
     , m_encoders(std::make_unique<Encoders>())
-    , m_worker(std::make_unique<Worker>(u"encoder"_s, [this] { return encode(); }))
+    , m_worker(std::make_unique<Worker>("encoder", [this] { return encode(); }))
 {
 }
 

@@ -1,21 +1,22 @@
 #include "media/Worker.h"
 
-#include <QCoreApplication>
-#include <QThread>
+#include <QEventLoop>
+
+#include <pthread.h>
 
 namespace pavilo::media {
 
-Worker::Worker(const QString& name, Step step, std::function<void()> finish)
-    : m_thread(QThread::create([this, step = std::move(step), finish = std::move(finish)] {
-        // A sound device that was opened on this thread needs its events.
+Worker::Worker(const char* name, Step step, std::function<void()> finish)
+    : m_thread([this, name, step = std::move(step), finish = std::move(finish)] {
+        pthread_setname_np(pthread_self(), name);
+        // A sound device that is opened on this thread needs its events.
+        QEventLoop events;
         while (rest(step()))
-            QCoreApplication::processEvents();
+            events.processEvents();
         if (finish)
             finish();
-    }))
+    })
 {
-    m_thread->setObjectName(name);
-    m_thread->start();
 }
 
 Worker::~Worker()
@@ -25,7 +26,7 @@ Worker::~Worker()
         m_stopping = true;
     }
     m_wakeUp.notify_one();
-    m_thread->wait();
+    m_thread.join();
 }
 
 void Worker::wake()

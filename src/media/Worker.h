@@ -2,14 +2,10 @@
 
 #include "media/Time.h"
 
-#include <QString>
-
 #include <condition_variable>
 #include <functional>
-#include <memory>
 #include <mutex>
-
-class QThread;
+#include <thread>
 
 namespace pavilo::media {
 
@@ -21,7 +17,7 @@ public:
     static constexpr Time untilWoken = std::chrono::hours(1);
 
     /// \a finish runs on the thread after the last step.
-    Worker(const QString& name, Step step, std::function<void()> finish = {});
+    Worker(const char* name, Step step, std::function<void()> finish = {});
     /// Waits for the step under way.
     ~Worker();
 
@@ -35,7 +31,7 @@ private:
     std::condition_variable m_wakeUp;
     bool m_woken = false;
     bool m_stopping = false;
-    std::unique_ptr<QThread> m_thread;
+    std::thread m_thread;
 };
 
 } // namespace pavilo::media
