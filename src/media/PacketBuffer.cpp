@@ -40,7 +40,7 @@ void PacketBuffer::push(const Packet& packet)
     if (m_bytes > 2 * byteLimit)
         return;
 
-    Time time = m_position;
+    Time time = m_end.value_or(m_position);
     if (hasMeaningfulTimestamp(packet)) {
         time = m_timeline.place(packet.type, packet.timestamp);
         if (!m_playing)

@@ -46,6 +46,7 @@ void SoundTrack::feed(Time now, double volume)
         return;
 
     const SoundFormat format = m_decoder.format();
+    Samples batch;
     for (qsizetype room = m_speaker->room() / format.channels * format.channels; room > 0;) {
         fetchSoundAfter(m_writtenUntil - tolerance);
         Sound part{.time = m_writtenUntil};
@@ -59,10 +60,13 @@ void SoundTrack::feed(Time now, double volume)
             part.samples.resize(std::clamp<qsizetype>(format.samplesIn(silenceNeeded()), 0, room));
         }
         if (part.samples.isEmpty())
-            return;
-        write(part.time, part.samples);
+            break;
+        markWritten(part);
+        batch += part.samples;
         room -= part.samples.size();
     }
+    if (!batch.isEmpty())
+        m_speaker->write(batch);
 }
 
 void SoundTrack::stop()
@@ -110,13 +114,12 @@ Time SoundTrack::silenceNeeded() const
     return leastQueued - (m_decoder.format().duration(m_samplesWritten) - m_played);
 }
 
-void SoundTrack::write(Time time, const Samples& samples)
+void SoundTrack::markWritten(const Sound& sound)
 {
     const SoundFormat format = m_decoder.format();
-    m_marks.push_back({format.duration(m_samplesWritten), time});
-    m_speaker->write(samples);
-    m_samplesWritten += samples.size();
-    m_writtenUntil = time + format.duration(samples.size());
+    m_marks.push_back({format.duration(m_samplesWritten), sound.time});
+    m_samplesWritten += sound.samples.size();
+    m_writtenUntil = sound.time + format.duration(sound.samples.size());
 }
 
 } // namespace pavilo::media

@@ -27,7 +27,7 @@ private:
     bool open(Time now);
     void fetchSoundAfter(Time time);
     Time silenceNeeded() const;
-    void write(Time time, const Samples& samples);
+    void markWritten(const Sound& sound);
 
     PacketBuffer& m_buffer;
     AudioDecoder m_decoder;

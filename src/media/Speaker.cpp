@@ -15,7 +15,7 @@ constexpr qsizetype sampleSize = sizeof(Samples::value_type);
 
 class DeviceSpeaker : public Speaker {
 public:
-    // Qt's connection to the sound server belongs to the thread that asks first, which must not be a worker.
+    // Qt's list of sound devices belongs to the thread that asks first, which must not be a worker.
     DeviceSpeaker() { QMediaDevices::defaultAudioOutput(); }
 
     bool open(SoundFormat format) override
@@ -32,12 +32,20 @@ public:
     }
 
     void close() override { m_sink.reset(); }
-    qsizetype room() override { return std::max<qsizetype>(m_sink->bytesFree(), 0) / sampleSize; }
     Time played() override { return Time(m_sink->processedUSecs()); }
+
+    qsizetype room() override
+    {
+        // A stream whose server has gone reports nonsense until the sink hears of it.
+        const qsizetype bytes = m_sink->bytesFree();
+        const bool sane = bytes > 0 && bytes < 16 * m_sink->bufferSize() && m_sink->error() != QAudio::FatalError;
+        return sane ? bytes / sampleSize : 0;
+    }
 
     void write(const Samples& samples) override
     {
-        if (m_sink->state() != QAudio::StoppedState)
+        // Qt 6.4 never unlocks its connection after writing to such a stream, so ask once more.
+        if (room() > 0)
             m_stream->write(reinterpret_cast<const char*>(samples.constData()), samples.size() * sampleSize);
     }
 
