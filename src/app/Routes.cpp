@@ -1,9 +1,14 @@
 #include "app/Routes.h"
 
+#include "account/AdultAuthPage.h"
+#include "account/ItemPage.h"
+#include "account/LoginPage.h"
+#include "account/SettingPage.h"
 #include "hearts/HeartPopUpMobile.h"
 #include "lists/BjRankingListPage.h"
 #include "lists/FavorListPage.h"
 #include "lists/LiveListPage.h"
+#include "lists/MainNaviPage.h"
 #include "room/BroadcastSettingPage.h"
 #include "room/BroadcastingViewPage.h"
 #include "shell/PageStack.h"
@@ -21,15 +26,15 @@ std::unique_ptr<Page> createPage(Services& services, PageStack& stack)
     case Route::FavorList:
         return std::make_unique<FavorListPage>(services, stack);
     case Route::MainNavi:
-        break;
+        return std::make_unique<MainNaviPage>(services, stack);
     case Route::Setting:
-        break;
+        return std::make_unique<SettingPage>(services, stack);
     case Route::Login:
-        break;
+        return std::make_unique<LoginPage>(services, stack);
     case Route::AdultAuth:
-        break;
+        return std::make_unique<AdultAuthPage>(services, stack);
     case Route::Item:
-        break;
+        return std::make_unique<ItemPage>(services, stack);
     case Route::BroadcastSetting:
         return std::make_unique<BroadcastSettingPage>(services, stack);
     case Route::BroadcastingView:

@@ -2,7 +2,17 @@
 
 using namespace Qt::StringLiterals;
 
-namespace pavilo::CollectionManager {
+namespace pavilo {
+
+QStringList labelsOf(const QList<Option>& rows)
+{
+    QStringList labels;
+    for (const Option& row : rows)
+        labels.append(row.label);
+    return labels;
+}
+
+namespace CollectionManager {
 
 QList<Option> qualityList()
 {
@@ -37,4 +47,5 @@ QList<Option> fanClass()
     return {{u"브론즈 이상"_s, 0}, {u"실버 이상"_s, 1}, {u"골드 이상"_s, 2}, {u"다이아 이상"_s, 3}, {u"VIP 이상"_s, 4}};
 }
 
-} // namespace pavilo::CollectionManager
+} // namespace CollectionManager
+} // namespace pavilo

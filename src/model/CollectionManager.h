@@ -1,7 +1,6 @@
 #pragma once
 
-#include <QList>
-#include <QString>
+#include <QStringList>
 
 namespace pavilo {
 
@@ -11,6 +10,8 @@ struct Option {
     int num = 0; ///< What a picker hands back; not the row's position.
     QString value;
 };
+
+QStringList labelsOf(const QList<Option>& rows);
 
 /// The fixed lists of choices.
 namespace CollectionManager {

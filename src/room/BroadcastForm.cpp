@@ -19,14 +19,6 @@ int indexOf(const QList<Option>& rows, Field Option::*field, const Field& wanted
     return row == rows.end() ? -1 : int(row - rows.begin());
 }
 
-QStringList labelsOf(const QList<Option>& rows)
-{
-    QStringList labels;
-    for (const Option& row : rows)
-        labels.append(row.label);
-    return labels;
-}
-
 } // namespace
 
 BroadcastForm::BroadcastForm(const QString& partnerCode, const QStringList& fanLevelNames, const QString& camQuality)

@@ -24,10 +24,7 @@ listSelectPopUp::listSelectPopUp(const QString& title, const QList<Option>& rows
 
 QStringList listSelectPopUp::labels() const
 {
-    QStringList labels;
-    for (const Option& row : m_rows)
-        labels.append(row.label);
-    return labels;
+    return labelsOf(m_rows);
 }
 
 void listSelectPopUp::choose(int position)

@@ -21,6 +21,7 @@ class Page : public QObject {
     QML_UNCREATABLE("Built by the navigator")
     Q_PROPERTY(QUrl view READ view CONSTANT)
     Q_PROPERTY(bool tabBarVisible READ tabBarVisible CONSTANT)
+    Q_PROPERTY(bool slidesVertically READ slidesVertically CONSTANT)
 
 public:
     /// `view` is the QML file below Pavilo/, such as "Account/LoginView.qml". It gets the page as its property `page`.
@@ -28,6 +29,8 @@ public:
 
     QUrl view() const { return m_view; }
     virtual bool tabBarVisible() const { return true; }
+    /// Whether it rises when pushed and falls when popped, in place of sliding sideways.
+    virtual bool slidesVertically() const { return false; }
 
     /// Called once, after construction and before the view is built.
     virtual void activate() { }

@@ -11,6 +11,7 @@ FocusScope {
     // From 1 (a push begins) or -1 (a pop begins) to 0.
     property real _offset: 0
     property int _direction: 0
+    property bool _vertical: false
 
     function _showPage() {
         const page = navigator.page;
@@ -18,6 +19,8 @@ FocusScope {
             view.source = "";
             return;
         }
+        if (_direction > 0)
+            _vertical = page.slidesVertically;
         tabBar.visible = page.tabBarVisible;
         view.setSource(page.view, {
                 "page": page
@@ -34,6 +37,7 @@ FocusScope {
             const slides = transition !== Navigator.None && previous.take();
             host._direction = !slides ? 0 : transition === Navigator.Push ? 1 : -1;
             host._offset = host._direction;
+            host._vertical = host.navigator.page?.slidesVertically ?? false;
         }
 
         function onPageChanged() {
@@ -60,14 +64,16 @@ FocusScope {
     WindowSnapshot {
         id: previous
 
-        x: (host._offset - host._direction) * host.width
+        x: host._vertical ? 0 : (host._offset - host._direction) * host.width
+        y: host._vertical ? (host._offset - host._direction) * host.height : 0
         width: host.width
         height: host.height
         visible: host.sliding
     }
 
     Item {
-        x: host._offset * host.width
+        x: host._vertical ? 0 : host._offset * host.width
+        y: host._vertical ? host._offset * host.height : 0
         width: host.width
         height: host.height
 

@@ -6,8 +6,8 @@ import QtQuick.Templates as T
 T.Button {
     id: control
 
-    readonly property bool over: enabled && hovered && !down
-    readonly property bool up: enabled && !hovered && !down
+    readonly property bool over: enabled && (hovered || visualFocus) && !down
+    readonly property bool up: enabled && !over && !down
     property color fillColor: "transparent"
     property color strokeColor: "transparent"
     property color labelColor: Theme.text

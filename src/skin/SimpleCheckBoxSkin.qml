@@ -38,7 +38,7 @@ T.CheckBox {
             anchors.margins: 4
             visible: !control.down
             radius: parent.radius - anchors.margins
-            color: Theme.surface
+            color: control.visualFocus ? Theme.brandSoft : Theme.surface
         }
 
         Icon {

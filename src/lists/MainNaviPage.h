@@ -1,0 +1,34 @@
+#pragma once
+
+#include "services/UserBlock.h"
+#include "shell/Page.h"
+
+namespace pavilo {
+
+/// The side menu of the live tab.
+class MainNaviPage : public pavilo::SubPage {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the navigator")
+    Q_PROPERTY(QObject* user READ user CONSTANT)
+
+public:
+    MainNaviPage(Services& services, PageStack& stack);
+
+    void activate() override;
+    bool slidesVertically() const override { return true; }
+    bool handleBackKey() override;
+    void backClickHandler() override;
+
+    UserBlock* user() { return &m_user; }
+    /// \a link is an entry's code.
+    Q_INVOKABLE void listClickHandler(const QString& link);
+
+private:
+    void rereadUser();
+
+    Services& m_services;
+    UserBlock m_user;
+};
+
+} // namespace pavilo

@@ -1,0 +1,58 @@
+#include "services/UserBlock.h"
+
+#include "services/APIManager.h"
+#include "services/GlobalFunctions.h"
+#include "services/Messages.h"
+#include "services/Services.h"
+#include "shell/Page.h"
+#include "shell/PopupManager.h"
+
+using namespace Qt::StringLiterals;
+
+namespace pavilo {
+
+UserBlock::UserBlock(Services& services, Page& page)
+    : m_services(services)
+    , m_page(page)
+{
+    if (const auto& user = services.holders.login_data) {
+        loggedIn = true;
+        loginId = user->id;
+        loginNick = user->nick;
+        adult = user->authBirthdayAdultYN == u"Y";
+    }
+}
+
+QString UserBlock::adult_auth_txt() const
+{
+    return adult ? u"인증됨"_s : u"미인증"_s;
+}
+
+void UserBlock::moveLoginView()
+{
+    m_page.push(Route::Login);
+}
+
+void UserBlock::authClick()
+{
+    if (const auto& user = m_services.holders.login_data; user && user->authBirthdayAdultYN == u"N")
+        m_page.push(Route::AdultAuth);
+}
+
+void UserBlock::logoutClick()
+{
+    m_services.popups.select(u"로그아웃을 하시겠습니까?"_s, this, [this] {
+        m_services.functions.goLogout();
+        moveLoginView();
+    });
+}
+
+void UserBlock::moveItemPage()
+{
+    if (m_services.holders.login_data)
+        m_page.push(Route::Item);
+    else
+        m_services.popups.select(messages::loginRequired, this, [this] { moveLoginView(); });
+}
+
+} // namespace pavilo
