@@ -40,7 +40,7 @@ std::unique_ptr<Page> createPage(Services& services, PageStack& stack)
     case Route::BroadcastingView:
         return std::make_unique<BroadcastingViewPage>(services, stack);
     }
-    return std::make_unique<Page>(stack, QStringLiteral("Lists/BlankView.qml"));
+    Q_UNREACHABLE();
 }
 
 std::unique_ptr<Popup> createGiftPopup(Services& services, const QString& casterIdx)

@@ -61,6 +61,7 @@ TEST_F(AccountJourney, LogInRestartAndBeLoggedInAutomatically)
 
 TEST_F(AccountJourney, VerifyByPhoneLogInAgainAndEnterAnAdultChannel)
 {
+    server.feed(seed::AdultChannel);
     client.startAs(seed::Unverified);
     TestWindow window(client);
     tapChannel(client, seed::AdultChannel);
