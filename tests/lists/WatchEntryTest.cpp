@@ -208,6 +208,20 @@ TEST_P(Entry, PaysTheHeartsThatARefusalAsksFor)
 class LiveEntry : public Entry { };
 INSTANTIATE_TEST_SUITE_P(Lists, LiveEntry, testing::Values(LiveTab), listName);
 
+TEST_P(LiveEntry, ADroppedConnectionDoesNotPayTheFeeTwice)
+{
+    server.account(seed::Viewer).hearts = 100;
+    start();
+    tap(seed::PaidChannel);
+    awaitBox();
+    http().dropNext(spon);
+    client.confirm();
+
+    ASSERT_EVENTUALLY(http().count(u"probe"_s) > 0 || !rooms.isEmpty());
+    EXPECT_EQ(http().count(spon), 1);
+    EXPECT_EQ(server.account(seed::Viewer).hearts, 90);
+}
+
 TEST_P(LiveEntry, TheLateAnswerOfAnAbandonedEntryOpensNothing)
 {
     start();

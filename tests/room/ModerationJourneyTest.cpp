@@ -26,6 +26,18 @@ protected:
         window->settle();
     }
 
+    /// The viewer-list row that is drawn in the middle of the list.
+    QQuickItem& middleViewer()
+    {
+        window->settle();
+        QQuickItem& list = window->await(u"chatUserListGroup"_s);
+        const qreal y = list.property("contentY").toReal() + list.height() / 2;
+        QQuickItem* row = nullptr;
+        QMetaObject::invokeMethod(&list, "itemAt", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(qreal, 1), Q_ARG(qreal, y));
+        client.await([row] { return row != nullptr; }, u"a viewer's row"_s);
+        return *row;
+    }
+
     std::optional<TestWindow> window;
     BroadcastingViewPage* room = nullptr;
 };
@@ -60,17 +72,60 @@ TEST_F(ModerationJourney, ReportFromAChatLineAndKickFromTheList)
     if (!room->layout()->topbar_on())
         room->layout()->clickBackgroundHandler();
     window->click(u"viewCnt"_s);
-    const ChatUser target = room->chatComponent()->viewers()->at(2);
-    QQuickItem* row = nullptr;
-    window->settle();
-    QMetaObject::invokeMethod(&window->await(u"chatUserListGroup"_s), "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row),
-                              Q_ARG(int, 2));
-    ASSERT_TRUE(row);
-    window->click(*row);
+    const ChatUser target = room->chatComponent()->viewers()->at(middleViewer().property("index").toInt());
+    window->click(middleViewer());
     window->screenshot(u"user-menu-turned"_s);
     window->click(u"kickout"_s);
     window->click(u"confirmButton"_s);
     EXPECT_EVENTUALLY(server.channel(seed::FreeChannel).banned.contains(target.idx));
+}
+
+TEST_F(ModerationJourney, TheViewerListKeepsItsPlaceThroughChanges)
+{
+    for (int guest = 0; guest < 60; ++guest)
+        chat().join(u"guest%1"_s.arg(guest));
+    const ViewerListModel& viewers = *room->chatComponent()->viewers();
+    ASSERT_EVENTUALLY(viewers.find(u"guest59"_s));
+    window->click(u"viewCnt"_s);
+    window->settle();
+    QMetaObject::invokeMethod(&window->await(u"chatUserListGroup"_s), "positionViewAtIndex", Q_ARG(int, 40),
+                              Q_ARG(int, 0));
+    const QPointer<QQuickItem> row = &middleViewer();
+    const auto shown = [&] { return viewers.at(middleViewer().property("index").toInt()).id; };
+    const QString before = shown();
+
+    chat().join(u"newVip"_s, {{u"permission"_s, 5}});
+    chat().change(u"guest59"_s, {{u"action"_s, u"valueChange"_s}, {u"permission"_s, 4}});
+    chat().leave(u"guest0"_s);
+    ASSERT_EVENTUALLY(!viewers.find(u"guest0"_s));
+    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(&middleViewer(), row);
+}
+
+TEST_F(ModerationJourney, TapsOnWhatCoversTheChatDoNotReachItsLines)
+{
+    for (int line = 0; line < 20; ++line)
+        chat().say(u"nabi"_s, u"줄 %1"_s.arg(line));
+    chat().sendHearts(u"nabi"_s, 1);
+    window->click(u"줄 14"_s);
+    window->click(u"nabi(%1)"_s.arg(server.account(u"nabi"_s).nick));
+    ASSERT_TRUE(room->userPopup()->isShown());
+    int taps = 0;
+    QObject::connect(room->chatComponent(), &ChattingComponent::userPopupOpen, &*window, [&taps] { ++taps; });
+
+    window->click(u"report"_s);
+    window->click(u"cancelButton"_s);
+    window->click(u"sponRankingButton"_s);
+    window->await(u"sponRankingPopup"_s);
+    window->click(u"sponRankingPopup"_s);
+    window->click(room->sponRankingPopup()->title());
+    window->click(u"closeRankingButton"_s);
+    EXPECT_EQ(taps, 0);
+
+    window->click(u"줄 19"_s);
+    ASSERT_TRUE(room->userPopup()->isShown());
+    client.back();
+    EXPECT_FALSE(room->userPopup()->isShown());
 }
 
 TEST_F(ModerationJourney, TheSponsorRankingGoesIntoTheChat)
