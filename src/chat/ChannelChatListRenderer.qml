@@ -15,6 +15,8 @@ Item {
     required property var marks
     required property var sponsors
     property real sideMargin: 0
+    // Puts a plate under the line, so that it can be read on any picture.
+    property bool overVideo: false
 
     readonly property int _lineHeight: 56
     readonly property int _padding: 4
@@ -22,6 +24,16 @@ Item {
 
     implicitHeight: (sponsors ? ranking.height + Theme.spaceSmall : Math.max(1, message.lineCount) * _lineHeight) + 2 * _padding
     on_IndentChanged: message.forceLayout()
+
+    Rectangle {
+        x: row.sideMargin - 18
+        y: 2
+        width: Math.min(message.width, message.lineCount > 1 ? message.width : row._indent + message.contentWidth) + 36
+        height: row.height - 2 * y
+        visible: row.overVideo && !row.sponsors
+        radius: 30
+        color: "#99000000"
+    }
 
     UserBadges {
         id: badges

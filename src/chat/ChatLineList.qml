@@ -9,7 +9,8 @@ ChatListSkin {
 
     required property ChattingComponent chat
     required property Item menuParent
-    property real sideMargin: Theme.space
+    property bool overVideo: false
+    property real sideMargin: overVideo ? Theme.spaceLarge : Theme.space
     readonly property bool held: finger.active || dragging
 
     function follow() {
@@ -41,6 +42,7 @@ ChatListSkin {
 
         width: list.width
         sideMargin: list.sideMargin
+        overVideo: list.overVideo
         opacity: list.chat?.softkeyOn ? (y + height - list.contentY) / list.height + 0.1 : 1
 
         MouseArea {

@@ -14,7 +14,7 @@ ChattingSkinForMobile {
     readonly property bool pressed: lines.held
     readonly property bool _collapsed: height < 2 * toggle.height
 
-    color: overVideo ? Theme.overVideo : Theme.darkSurface
+    color: overVideo ? "transparent" : Theme.darkSurface
 
     ChatLineList {
         id: lines
@@ -22,10 +22,11 @@ ChattingSkinForMobile {
         objectName: "chatList"
         anchors.fill: parent
         anchors.topMargin: panel._collapsed ? 0 : Theme.spaceTiny
-        anchors.rightMargin: toggle.visible ? toggle.width - sideMargin : 0
+        anchors.rightMargin: toggle.visible ? toggle.width + Theme.spaceTiny : 0
         anchors.bottomMargin: input.visible ? input.height : panel._collapsed ? 0 : 15
         chat: panel.chat
         menuParent: panel.menuParent
+        overVideo: panel.overVideo
     }
 
     IconButton {
@@ -33,13 +34,14 @@ ChattingSkinForMobile {
 
         objectName: "btnChatMode"
         anchors.right: parent.right
-        width: 132
+        anchors.rightMargin: 30
+        width: 102
         size: 64
-        iconSize: 60
+        iconSize: 54
+        overVideo: true
         visible: panel.chat?.btnChatModeOn ?? false
         text: panel.chat?.chatViewOn ? "채팅 접기" : "채팅 펼치기"
         icon.name: panel.chat?.chatViewOn ? "chevron_down" : "chevron_up"
-        color: Theme.textOnDark
         focusPolicy: Qt.NoFocus
         onClicked: panel.chat.toggleChatMode()
     }

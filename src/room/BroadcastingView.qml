@@ -44,16 +44,6 @@ Item {
         page: view.page
     }
 
-    Shade {
-        id: shade
-
-        y: view.page.start_btn_on ? view.height - 420 : chatComponent.y
-        width: view.width
-        height: view.height - y
-        visible: !view.split && !view.chatCollapsed && !view.layout.keyboardUp
-        atBottom: true
-    }
-
     RoomTopArea {
         id: topArea
 
@@ -93,8 +83,10 @@ Item {
         onPressedChanged: {
             if (pressed)
                 view.page.userPopup.mouseOut();
+            // Without a soft keyboard to dismiss, a press on the lines is the way out of the input.
+            if (pressed && !view.layout.keyboardUp)
+                view.chat.offChatHandler();
         }
-        color: !overVideo ? Theme.darkSurface : shade.visible ? "transparent" : Theme.overVideo
     }
 
     RoomOverlay {
@@ -124,7 +116,7 @@ Item {
         objectName: "startButton"
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.bottom: parent.bottom
-        anchors.bottomMargin: view.page.orientation.turned ? Theme.spaceHuge : 2 * Theme.spaceHuge
+        anchors.bottomMargin: view.page.orientation.turned ? 144 : 240
         width: 600
         height: 144
         radius: height / 2

@@ -24,6 +24,14 @@ Item {
         }
     }
 
+    Shade {
+        y: -fade
+        width: parent.width
+        height: parent.height + fade
+        visible: area.overVideo
+        atBottom: true
+    }
+
     T.Button {
         id: chatOnBtn
 
@@ -35,12 +43,15 @@ Item {
         leftPadding: Theme.space
         rightPadding: Theme.spaceSmall
         focusPolicy: Qt.NoFocus
-        text: "채팅을 입력하세요"
+        text: "메시지를 입력하세요"
         onClicked: area.page.onChatBtnHandler()
 
         background: Rectangle {
             radius: height / 2
-            color: chatOnBtn.down ? "#4DFFFFFF" : area.overVideo ? "#33FFFFFF" : Theme.darkRaised
+            color: chatOnBtn.down ? "#4DFFFFFF" : area.overVideo ? Theme.overVideo : Theme.darkRaised
+            border.color: "#40FFFFFF"
+            border.width: area.overVideo ? Theme.hairline : 0
+            border.pixelAligned: false
         }
 
         contentItem: PlainLabel {

@@ -57,7 +57,7 @@ Item {
     HeartLayerView {
         objectName: "heartGroup"
         anchors.horizontalCenter: parent.horizontalCenter
-        y: Math.max((parent.height - height) / 2, parent.height - ticker.reserved - height - 120)
+        y: overlay.split ? (parent.height - height) / 2 - 30 : parent.height - ticker.reserved - height - 12
         hearts: overlay.page.hearts
     }
 

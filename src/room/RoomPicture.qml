@@ -43,7 +43,7 @@ Rectangle {
         objectName: "watermark"
         x: picture.sideInset + picture.page.tick.watermark.x * (picture.width - 2 * picture.sideInset - width)
         y: picture.topInset + picture.page.tick.watermark.y * (picture.height - picture.topInset - height)
-        visible: picture.page.play_on
+        visible: picture.page.play_on && !picture.page.video.blind
         text: picture.page.tick.watermarkText
         color: "#40FFFFFF"
         style: Text.Outline

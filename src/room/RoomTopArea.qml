@@ -19,7 +19,7 @@ Item {
 
     Shade {
         width: parent.width
-        height: parent.height + 60
+        height: parent.height + fade
         visible: area.overVideo
     }
 
