@@ -44,6 +44,12 @@ void fillRoom(devserver::ChatRoom& chat)
     }
 }
 
+void expectNewestLine(TestWindow& window)
+{
+    window.settle();
+    EXPECT_EVENTUALLY(window.await(u"chatList"_s).property("atYEnd").toBool());
+}
+
 using RoomJourney = RoomTest;
 
 TEST_F(RoomJourney, WatchChatTurnAndLeave)
@@ -61,7 +67,6 @@ TEST_F(RoomJourney, WatchChatTurnAndLeave)
     window.type(u"반가워요"_s);
     window.screenshot(u"room-input"_s);
     window.press(Qt::Key_Return);
-    window.await(u"vPlayer"_s);
     ASSERT_EVENTUALLY(chat.lines().back()[u"id"_s] == seed::Viewer);
     client.fake.device.setSoftKeyboardHeight(780);
     window.screenshot(u"room-keyboard"_s);
@@ -86,6 +91,7 @@ TEST_F(RoomJourney, WatchChatTurnAndLeave)
 
     client.fake.device.setDeviceOrientation(Device::Orientation::RotatedRight);
     ASSERT_EVENTUALLY(!window.find(u"middleButtonBar"_s));
+    expectNewestLine(window);
     window.screenshot(u"room-turned-heart"_s);
     client.fake.clock.advance(5000);
     window.screenshot(u"room-turned"_s);
@@ -96,6 +102,7 @@ TEST_F(RoomJourney, WatchChatTurnAndLeave)
     window.click(u"viewCnt"_s);
     room.chatComponent()->toggleChatMode();
     EXPECT_FALSE(window.find(u"bottomArea"_s));
+    expectNewestLine(window);
     window.screenshot(u"room-collapsed"_s);
 
     client.fake.device.setDeviceOrientation(Device::Orientation::Default);
@@ -114,6 +121,7 @@ TEST_F(RoomJourney, PortraitWithHostileTexts)
 {
     server.channel(seed::PortraitChannel).title = u"<img src='http://127.0.0.1:1/'>\n"_s + QString(300, u'가');
     server.channel(seed::PortraitChannel).overrides = {{u"scaleW"_s, 0}, {u"scaleH"_s, -3}};
+    server.channel(seed::PortraitChannel).adult = true;
     server.feed(seed::PortraitChannel);
     client.startAs(seed::Viewer);
     TestWindow window(client);
@@ -121,6 +129,7 @@ TEST_F(RoomJourney, PortraitWithHostileTexts)
     fillRoom(server.room(seed::PortraitChannel));
     awaitPicture(room);
     EXPECT_EQ(room.video()->player()->videoArea().size(), QSizeF(1080, 1920));
+    EXPECT_TRUE(window.find(u"imgAdult"_s));
     window.screenshot(u"room-portrait"_s);
 
     room.hearts()->setHeartAction(5, {}, true, 0);
@@ -150,6 +159,9 @@ TEST_P(TwoWindows, OneBroadcastsAndTheOtherWatches)
     TestWindow sofa(viewer);
     sofa.setPosition(studio.x() + studio.width(), studio.y());
     watch(viewer, code).chatComponent()->addMessage(u"잘 보여요"_s);
+    studio.await(u"잘 보여요"_s);
+    casting.chatComponent()->addMessage(u"어서 오세요"_s);
+    sofa.await(u"어서 오세요"_s);
     fillRoom(server.room(code));
     sofa.settle();
 
