@@ -194,11 +194,13 @@ void WatchEntry::requestStartWatchAPI(const QString& action, const char* field, 
 
 void WatchEntry::watchResultHandler(const Answer& answer)
 {
-    end();
     if (answer.accepted()) {
+        setBusy(false);
         m_services.holders.live_watch_data = WatchData::from(answer.data);
-        goViewLive();
-    } else if (answer) {
+        return goViewLive();
+    }
+    end();
+    if (answer) {
         m_services.holders.live_watch_return = WatchReturn::from(answer.returned);
         banWatchHandler(answer.message);
     }

@@ -29,6 +29,7 @@ public:
     bool busy() const { return m_busy; }
 
 signals:
+    /// Further taps are refused while the room opens or switches, until abandon().
     void accepted(const pavilo::ChannelInfo& channel);
     void verificationWanted(const QVariant& pageData);
     void reloadWanted();

@@ -24,6 +24,7 @@ BroadcastingViewPage::BroadcastingViewPage(Services& services, PageStack& stack)
     , m_beforeStart(m_isCaster)
     , m_orientation(services.device)
     , m_layout(m_orientation, services.clock)
+    , m_lists(services)
     , m_video(services)
     , m_tick(services, m_isCaster)
     , m_events(services)
@@ -57,6 +58,8 @@ void BroadcastingViewPage::connectLifecycle()
     connect(&m_chat, &ChattingComponent::closeRequested, this, &Room::closeEventHandler);
     connect(&m_broadcast, &CasterBroadcast::accepted, this, &Room::goLive);
     connect(&m_broadcast, &CasterBroadcast::refused, this, &Room::goBeforeBroadcast);
+    connect(&m_layout, &RoomLayout::tabShown, &m_lists, &RoomLists::tabShown);
+    connect(&m_lists, &RoomLists::switchAccepted, this, &Room::switchBroadcast);
     connect(&m_exit, &RoomExit::confirmed, this, &Room::exitConfirmed);
     connect(&m_services.device, &Device::deactivated, this, &Room::closeBroadcast);
     connect(&m_services.functions, &GlobalFunctions::closing, this, [this] { goBeforeBroadcast({}); });

@@ -8,6 +8,7 @@
 #include "room/RoomExit.h"
 #include "room/RoomHeader.h"
 #include "room/RoomLayout.h"
+#include "room/RoomLists.h"
 #include "room/RoomModeration.h"
 #include "room/RoomOrientation.h"
 #include "room/RoomTick.h"
@@ -29,6 +30,7 @@ class BroadcastingViewPage : public pavilo::SubPage {
     Q_PROPERTY(bool play_on READ play_on NOTIFY stateChanged)
     Q_PROPERTY(pavilo::RoomOrientation* orientation READ orientation CONSTANT)
     Q_PROPERTY(pavilo::RoomLayout* layout READ layout CONSTANT)
+    Q_PROPERTY(pavilo::RoomLists* lists READ lists CONSTANT)
     Q_PROPERTY(pavilo::RoomHeader* header READ header CONSTANT)
     Q_PROPERTY(pavilo::RoomVideo* video READ video CONSTANT)
     Q_PROPERTY(pavilo::RoomTick* tick READ tick CONSTANT)
@@ -64,6 +66,7 @@ public:
 
     RoomOrientation* orientation() { return &m_orientation; }
     RoomLayout* layout() { return &m_layout; }
+    RoomLists* lists() { return &m_lists; }
     RoomHeader* header() { return &m_header; }
     RoomVideo* video() { return &m_video; }
     RoomTick* tick() { return &m_tick; }
@@ -102,6 +105,7 @@ private:
 
     RoomOrientation m_orientation;
     RoomLayout m_layout;
+    RoomLists m_lists;
     RoomHeader m_header;
     RoomVideo m_video;
     RoomTick m_tick;

@@ -29,5 +29,17 @@ Item {
         height: parent.height - y
         visible: tabs.page.layout.tab !== RoomLayout.ChatTab || tabs.page.layout.keyboardUp
         color: Theme.darkSurface
+
+        LiveCastListView {
+            anchors.fill: parent
+            visible: tabs.page.layout.tab === RoomLayout.LiveListTab
+            list: tabs.page.lists.liveListComponent
+        }
+
+        FavorCastListView {
+            anchors.fill: parent
+            visible: tabs.page.layout.tab === RoomLayout.FavorListTab
+            list: tabs.page.lists.favorListComponent
+        }
     }
 }

@@ -26,7 +26,10 @@ protected:
         id.isEmpty() ? client.startAsGuest() : client.startAs(id);
         awaitLiveList(client);
         entry = std::make_unique<WatchEntry>(client.services(), GetParam());
-        QObject::connect(entry.get(), &WatchEntry::accepted, [this](const ChannelInfo& channel) { rooms << channel; });
+        QObject::connect(entry.get(), &WatchEntry::accepted, [this](const ChannelInfo& channel) {
+            rooms << channel;
+            entry->abandon();
+        });
         QObject::connect(entry.get(), &WatchEntry::verificationWanted,
                          [this](const QVariant& data) { verifications.append(data); });
         QObject::connect(entry.get(), &WatchEntry::reloadWanted, [this] { ++reloads; });

@@ -1,0 +1,32 @@
+#include "room/RoomLists.h"
+
+#include "room/RoomLayout.h"
+
+namespace pavilo {
+
+RoomLists::RoomLists(Services& services)
+    : m_live(services, WatchSource::RoomLive)
+    , m_favourites(services)
+{
+    follow(m_live, m_favourites);
+    follow(m_favourites, m_live);
+}
+
+void RoomLists::tabShown(int tab)
+{
+    if (tab == RoomLayout::LiveListTab)
+        m_live.init();
+    else if (tab == RoomLayout::FavorListTab)
+        m_favourites.init();
+}
+
+void RoomLists::follow(ChannelList& list, ChannelList& other)
+{
+    connect(&list.entry(), &WatchEntry::accepted, this, [this, &other](const ChannelInfo& channel) {
+        // A slower answer to the other list must not take the room away again.
+        other.entry().abandon();
+        emit switchAccepted(channel);
+    });
+}
+
+} // namespace pavilo

@@ -1,0 +1,152 @@
+#include "RoomFixture.h"
+#include "lists/LiveListComponent.h"
+#include "shell/GenericPopups.h"
+#include "support/TestWindow.h"
+
+#include <QVideoFrame>
+
+using namespace Qt::StringLiterals;
+
+namespace pavilo::test {
+namespace {
+
+const QString watchRequest = u"dealLive/watch"_s;
+
+class Switching : public RoomTest {
+protected:
+    void start(const QStringList& codes)
+    {
+        server.feed(codes);
+        client.startAs(seed::Viewer);
+        room = &watch(client, codes.first());
+    }
+
+    LiveList& showLiveList()
+    {
+        room->layout()->selectTab(RoomLayout::LiveListTab);
+        awaitRows(client, *room->lists()->liveListComponent());
+        return *room->lists()->liveListComponent();
+    }
+
+    /// The viewer's favourites on air are FreeChannel, PortraitChannel and OtherServerChannel, in that order.
+    FavorList& showFavourites()
+    {
+        room->layout()->selectTab(RoomLayout::FavorListTab);
+        FavorList& list = *room->lists()->favorListComponent();
+        client.await([&] { return !list.busy(); }, u"the favourites"_s);
+        return list;
+    }
+
+    void awaitChannel(const QString& code)
+    {
+        client.await([&] { return room && room->channelInfo().idx == code; }, u"the switch to "_s + code);
+        awaitLiveRoom(client);
+    }
+
+    bool isPresentIn(const QString& code) { return server.room(code).list.data().contains(seed::Viewer); }
+
+    QVideoFrame frame() const
+    {
+        const QVideoSink* sink = room->video()->player()->video();
+        return sink ? sink->videoFrame() : QVideoFrame();
+    }
+
+    QPointer<BroadcastingViewPage> room;
+};
+
+TEST_F(Switching, ByClicksToAnotherServerToAFavouriteAndOut)
+{
+    start({seed::FreeChannel, seed::OtherServerChannel, seed::PortraitChannel});
+    TestWindow window(client);
+    LiveList& list = *room->lists()->liveListComponent();
+    window.click(u"segment1"_s);
+    awaitRows(client, list);
+    EXPECT_EQ(list.rows()->rowCount(), 9) << "neither the banner nor the channel being watched";
+    window.screenshot(u"room-live-list"_s);
+
+    window.click(server.channel(seed::OtherServerChannel).title);
+    awaitChannel(seed::OtherServerChannel);
+    EXPECT_TRUE(server.otherApp().isLoggedIn(seed::Viewer));
+    window.await(server.channel(seed::FreeChannel).title);
+
+    window.click(u"segment2"_s);
+    window.click(u"겜돌이준님의 방송국"_s);
+    EXPECT_EQ(client.message(), u"시청 중인 채널입니다."_s);
+    window.click(u"confirmButton"_s);
+    window.screenshot(u"room-favourites"_s);
+    window.click(u"먹깨비민지님의 방송국"_s);
+    awaitChannel(seed::PortraitChannel);
+    EXPECT_EQ(room->layout()->tab(), RoomLayout::ChatTab);
+    EXPECT_EQ(server.http().count(watchRequest), 3);
+
+    exitRoom(server, client, {});
+    expectRoomGone(client);
+    EXPECT_GE(awaitLiveList(client).rows()->rowCount(), 10);
+    EXPECT_TRUE(server.app().isLoggedIn(seed::Viewer));
+    EXPECT_TRUE(client.message().isNull());
+}
+
+TEST_F(Switching, OnlyAnAcceptedEntrySwitchesAndOnlyOnce)
+{
+    start({seed::BarsChannel, seed::FreeChannel});
+    const QPointer<Player> player = room->video()->player();
+    LiveList& live = showLiveList();
+    tapChannel(client, live, seed::PasswordChannel);
+    client.awaitPopup<MyPopupComponent>().close(true, u"9999"_s);
+    client.awaitMessage(u"비밀번호가 일치하지 않습니다."_s);
+    client.confirm();
+    EXPECT_TRUE(player && room->play_on());
+
+    devserver::Hold slow = server.http().holdNext(watchRequest);
+    tapChannel(client, live, seed::AdultChannel);
+    ASSERT_EVENTUALLY(slow.arrived());
+    showFavourites().channelClick(0);
+    awaitChannel(seed::FreeChannel);
+    EXPECT_FALSE(live.busy()) << "the slower entry is abandoned";
+
+    slow.release();
+    showLiveList();
+    const APIManager& holders = client.services().holders;
+    EXPECT_EQ(holders.channel_now_data->casterStream, u"onair/8001"_s);
+    EXPECT_EQ(holders.live_watch_data->media.code, seed::FreeChannel);
+}
+
+// A portrait room shows no tabs, so the lists are driven directly.
+TEST_F(Switching, FiftyInARowLeaveOnePlayerOneChatAndTheRightPicture)
+{
+    start({seed::BarsChannel, seed::PortraitChannel});
+    TestWindow window(client);
+    QList<QPointer<Player>> players;
+    for (int round = 0; round < 25; ++round) {
+        players << room->video()->player();
+        if (round % 2 == 0)
+            tapChannel(client, showLiveList(), seed::PortraitChannel);
+        else
+            showFavourites().channelClick(1);
+        awaitChannel(seed::PortraitChannel);
+        EXPECT_FALSE(room->layout()->split());
+
+        players << room->video()->player();
+        tapChannel(client, showLiveList(), seed::BarsChannel);
+        awaitChannel(seed::BarsChannel);
+        EXPECT_TRUE(room->layout()->split());
+    }
+
+    EXPECT_EQ(players.count(nullptr), 50);
+    EXPECT_EVENTUALLY(server.connectionCount(devserver::Server::Chat) == 1);
+    EXPECT_TRUE(isPresentIn(seed::BarsChannel));
+    EXPECT_FALSE(isPresentIn(seed::PortraitChannel));
+    EXPECT_TRUE(client.message().isNull());
+
+    ASSERT_EVENTUALLY(frame().isValid());
+    window.settle();
+    window.screenshot(u"room-after-switches"_s);
+    const QQuickItem* video = window.await(u"vPlayer"_s).parentItem();
+    const QColor bar =
+        window.grabWindow().pixelColor(video->mapToScene({0.2 * video->width(), 0.4 * video->height()}).toPoint());
+    EXPECT_NEAR(bar.hue(), 60, 5) << "the second of the colour bars is yellow";
+    EXPECT_GT(bar.saturation(), 200);
+}
+
+} // namespace
+} // namespace pavilo::test
