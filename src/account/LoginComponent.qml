@@ -31,7 +31,15 @@ ColumnLayout {
         focus: form.page.savedId !== ""
         prompt: "비밀번호"
         displayAsPassword: true
-        onAccepted: form.page.loginClick(userId.text, userPw.text)
+        // After a refusal the keyboard comes back here, ready to type over the password.
+        onActiveFocusChanged: {
+            if (activeFocus)
+                selectAll();
+        }
+        onAccepted: {
+            focus = true;
+            form.page.loginClick(userId.text, userPw.text);
+        }
     }
 
     PrimaryButton {

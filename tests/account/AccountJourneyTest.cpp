@@ -44,6 +44,8 @@ TEST_F(AccountJourney, LogInRestartAndBeLoggedInAutomatically)
         window.click(u"formAutoLogin"_s);
         window.click(u"userId"_s);
         fill(window, u"userId"_s, seed::Viewer, Qt::Key_Tab);
+        fill(window, u"userPw"_s, u"mistyped"_s);
+        window.click(u"confirmButton"_s);
         fill(window, u"userPw"_s, seed::Password);
         ASSERT_EVENTUALLY(server.app().isLoggedIn(seed::Viewer) && store().hasPw());
         EXPECT_EQ(client.navigator().selectedTab(), Tab::Live);
