@@ -14,7 +14,7 @@ run_packages=(
     qml6-module-qtmultimedia gstreamer1.0-plugins-base gstreamer1.0-plugins-good
     nginx-light libnginx-mod-rtmp ffmpeg
 )
-test_packages=(xvfb xauth pulseaudio pulseaudio-utils dbus gnome-keyring clang-format)
+test_packages=(xvfb xauth pulseaudio pulseaudio-utils dbus gnome-keyring)
 
 fail() {
     echo "$(basename "$0"): $*" >&2
