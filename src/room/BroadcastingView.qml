@@ -2,10 +2,11 @@
 // with the bars and the chat lying over it.
 import QtQuick
 import Pavilo.Skin
+import Pavilo.Shell
 import Pavilo.Chat
 import Pavilo.Room
 
-Item {
+GroundedView {
     id: view
 
     required property BroadcastingViewPage page
@@ -15,6 +16,8 @@ Item {
     readonly property bool chatCollapsed: !split && !chat.chatViewOn
     // Where the chat and the tab contents end. The open chat input takes the bottom area's place.
     readonly property real floor: height - (bottomArea.visible ? bottomArea.height : layout.keyboardHeight)
+
+    ground: split ? Theme.darkSurface : "black"
 
     RoomPicture {
         id: middleArea
@@ -80,6 +83,7 @@ Item {
         chat: view.chat
         menuParent: view
         overVideo: !view.split || view.layout.keyboardUp
+        color: "transparent"
         onPressedChanged: {
             if (pressed)
                 view.page.userPopup.mouseOut();

@@ -13,15 +13,10 @@ Item {
     implicitHeight: page.orientation.turned ? 132 : 156
 
     Rectangle {
-        anchors.fill: parent
+        width: parent.width
+        height: Theme.hairline
         visible: !area.overVideo
-        color: Theme.darkSurface
-
-        Rectangle {
-            width: parent.width
-            height: Theme.hairline
-            color: Theme.darkRaised
-        }
+        color: Theme.darkRaised
     }
 
     Shade {

@@ -16,7 +16,7 @@ Rectangle {
     // The width of the black bar on either side.
     readonly property real sideInset: Math.max(0, (width - video.width * videoScale) / 2)
 
-    color: "black"
+    color: page.video.waiting || page.video.blind ? "black" : "transparent"
 
     Item {
         objectName: "videoContainer"

@@ -17,6 +17,7 @@ Item {
         width: parent.width
         height: 114
         visible: !tabs.page.layout.keyboardUp
+        color: "transparent"
         model: ["채팅", "라이브", "즐겨찾기"]
         currentIndex: tabs.page.layout.tab
         onActivated: index => tabs.page.layout.selectTab(index)

@@ -11,12 +11,6 @@ Item {
 
     implicitHeight: page.orientation.turned ? 132 : Theme.titleBarHeight
 
-    Rectangle {
-        anchors.fill: parent
-        visible: !area.overVideo
-        color: Theme.darkSurface
-    }
-
     Shade {
         width: parent.width
         height: parent.height + fade

@@ -47,6 +47,12 @@ FocusScope {
         target: host.navigator
     }
 
+    Binding {
+        target: host.Window.window
+        property: "color"
+        value: (view.item as GroundedView)?.ground ?? Theme.surface
+    }
+
     NumberAnimation {
         id: slide
 

@@ -57,6 +57,7 @@ TEST_F(RoomJourney, WatchChatTurnAndLeave)
     server.feed(seed::FreeChannel);
     client.startAs(seed::Viewer);
     TestWindow window(client);
+    const QColor ground = window.color();
     BroadcastingViewPage& room = watch(client, seed::FreeChannel);
     devserver::ChatRoom& chat = server.room(seed::FreeChannel);
     fillRoom(chat);
@@ -115,6 +116,7 @@ TEST_F(RoomJourney, WatchChatTurnAndLeave)
     window.click(u"exitButton"_s);
     window.click(u"confirmButton"_s);
     expectRoomGone(client);
+    EXPECT_EQ(window.color(), ground);
 }
 
 TEST_F(RoomJourney, PortraitWithHostileTexts)
