@@ -18,21 +18,24 @@ Item {
     // Puts a plate under the line, so that it can be read on any picture.
     property bool overVideo: false
 
+    readonly property color _plateColor: "#D0101114"
     readonly property int _lineHeight: 56
-    readonly property int _padding: 4
+    readonly property int _padding: overVideo ? 7 : 4
     readonly property real _indent: fromUser ? name.x + name.width + 16 - sideMargin : 0
 
     implicitHeight: (sponsors ? ranking.height + Theme.spaceSmall : Math.max(1, message.lineCount) * _lineHeight) + 2 * _padding
     on_IndentChanged: message.forceLayout()
 
     Rectangle {
+        id: plate
+
         x: row.sideMargin - 18
-        y: 2
-        width: Math.min(message.width, message.lineCount > 1 ? message.width : row._indent + message.contentWidth) + 36
+        y: 3
+        width: (message.lineCount > 1 ? 0 : row._indent) + message.contentWidth + 38
         height: row.height - 2 * y
-        visible: row.overVideo && !row.sponsors
-        radius: 30
-        color: "#99000000"
+        visible: row.overVideo && !row.sponsors && (row.text !== "" || row.userNick !== "")
+        radius: Theme.radius
+        color: row._plateColor
     }
 
     UserBadges {
@@ -82,10 +85,11 @@ Item {
     SponRankingLine {
         id: ranking
 
-        x: row.sideMargin
+        x: row.overVideo ? plate.x : row.sideMargin
         y: row._padding + Theme.spaceTiny
         width: Math.min(row.width - 2 * x, 840)
         visible: !!row.sponsors
+        color: row.overVideo ? row._plateColor : Theme.darkRaised
         title: row.sponsors ? row.text : ""
         sponsors: row.sponsors ?? []
     }

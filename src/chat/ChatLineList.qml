@@ -11,6 +11,8 @@ ChatListSkin {
     required property Item menuParent
     property bool overVideo: false
     property real sideMargin: overVideo ? Theme.spaceLarge : Theme.space
+    // Over video, the first few lines keep to the bottom, out of the picture's way.
+    readonly property real _slack: overVideo ? Math.max(0, height - contentHeight) : 0
     readonly property bool held: finger.active || dragging
 
     function follow() {
@@ -32,6 +34,7 @@ ChatListSkin {
     cacheBuffer: 0
     currentIndex: -1
     onModelChanged: followSoon()
+    onOverVideoChanged: followSoon()
     onWidthChanged: followSoon()
     onHeightChanged: followSoon()
 
@@ -43,7 +46,11 @@ ChatListSkin {
         width: list.width
         sideMargin: list.sideMargin
         overVideo: list.overVideo
-        opacity: list.chat?.softkeyOn ? (y + height - list.contentY) / list.height + 0.1 : 1
+        opacity: list.chat?.softkeyOn ? (y + list._slack + height - list.contentY) / list.height + 0.1 : 1
+
+        transform: Translate {
+            y: list._slack
+        }
 
         MouseArea {
             anchors.fill: parent

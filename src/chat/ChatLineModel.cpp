@@ -6,15 +6,13 @@ namespace pavilo {
 
 namespace {
 
-// Nobody reads faster, and every batch costs a layout and a frame that the video could have had.
-constexpr auto BatchInterval = 100ms;
+constexpr auto BatchInterval = 100ms; // nobody reads faster
 
 } // namespace
 
 ChatLineModel::ChatLineModel()
+    : m_pace(BatchInterval, [this] { flush(); })
 {
-    m_pace.setSingleShot(true);
-    m_pace.callOnTimeout(this, &ChatLineModel::flush);
 }
 
 void ChatLineModel::append(LineRow row)
@@ -22,12 +20,12 @@ void ChatLineModel::append(LineRow row)
     if (m_pending.size() == MaxLines)
         m_pending.pop_front();
     m_pending.push_back(std::move(row));
-    if (!m_pace.isActive())
-        m_pace.start(0ms);
+    m_pace.request();
 }
 
 void ChatLineModel::clear()
 {
+    m_pace.cancel();
     beginResetModel();
     m_rows.clear();
     m_pending.clear();
@@ -36,10 +34,6 @@ void ChatLineModel::clear()
 
 void ChatLineModel::flush()
 {
-    if (m_pending.empty())
-        return;
-    m_pace.start(BatchInterval);
-
     const int added = int(m_pending.size());
     if (const int excess = rowCount() + added - MaxLines; excess > 0) {
         beginRemoveRows({}, 0, excess - 1);

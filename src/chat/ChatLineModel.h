@@ -1,10 +1,10 @@
 #pragma once
 
 #include "chat/LineRow.h"
+#include "chat/Pace.h"
 
 #include <QAbstractListModel>
 #include <QQmlEngine>
-#include <QTimer>
 
 #include <deque>
 
@@ -42,8 +42,7 @@ private:
 
     std::deque<LineRow> m_rows;
     std::deque<LineRow> m_pending;
-    /// Paces drawing, not behaviour, so it follows real time.
-    QTimer m_pace;
+    Pace m_pace;
 };
 
 } // namespace pavilo

@@ -119,7 +119,7 @@ void ChatRoster::synchronise(const QList<rtmp::SlotChange>& changes)
                 emit fanEntered(record);
         }
     }
-    emit viewPeopleChanged(m_viewers.rowCount());
+    emit viewPeopleChanged();
 }
 
 void ChatRoster::awaitFarewell(const QList<rtmp::SlotChange>& changes)

@@ -44,7 +44,7 @@ signals:
     void ownSlotDeleted();
     void fanEntered(const pavilo::ChatUser& user);
     void managerAppointed(const pavilo::ChatUser& user);
-    void viewPeopleChanged(int present);
+    void viewPeopleChanged();
 
 private:
     void synchronise(const QList<rtmp::SlotChange>& changes);

@@ -12,6 +12,7 @@
 #include "services/Services.h"
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 
 namespace pavilo {
 
@@ -19,6 +20,7 @@ ChattingComponent::ChattingComponent(Services& services, QObject* parent)
     : QObject(parent)
     , m_services(services)
     , m_viewers(services.holders.event_ranking_data, services.config.PARTNER_CODE)
+    , m_countPace(250ms, [this] { emit viewPeopleChanged(m_viewers.rowCount()); })
     , m_flood(std::make_unique<FloodGuard>(services.clock))
     , m_requests(std::make_unique<ChatRequests>(services))
     , m_hearts(std::make_unique<RoomHearts>(services))
@@ -61,7 +63,7 @@ void ChattingComponent::listenTo(Chatting& visit)
     using Panel = ChattingComponent;
     connect(&visit, &Chatting::userOut, this, [this] { emit closeRequested(CloseType::UserOut); });
     connect(&visit.roster(), &ChatRoster::closeRequested, this, &Panel::closeRequested);
-    connect(&visit.roster(), &ChatRoster::viewPeopleChanged, this, &Panel::viewPeopleChanged);
+    connect(&visit.roster(), &ChatRoster::viewPeopleChanged, this, [this] { m_countPace.request(); });
     connect(&visit.feed(), &ChatFeed::closeRequested, this, &Panel::closeRequested);
     connect(&visit.feed(), &ChatFeed::lineReceived, this, &Panel::addMsg);
     connect(&visit.feed(), &ChatFeed::playFanBgm, this, &Panel::playFanBgm);
@@ -82,6 +84,7 @@ void ChattingComponent::detach()
         Chatting::leave(std::move(m_visit));
     m_lines.clear();
     m_viewers.clear();
+    m_countPace.cancel();
     emit detached();
 }
 

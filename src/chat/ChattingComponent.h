@@ -82,7 +82,7 @@ public:
 
 signals:
     void closeRequested(pavilo::CloseType type);
-    /// The viewer list has been synchronised, and has that many rows. Not raised by `detach`.
+    /// The viewer list has been synchronised, and has that many rows. A few times a second at most; not on `detach`.
     void viewPeopleChanged(int present);
     /// A heart line is shown; `line.user.id` is its sender.
     void heartShown(const pavilo::ChatLine& line);
@@ -117,6 +117,7 @@ private:
     Services& m_services;
     ChatLineModel m_lines;
     ViewerListModel m_viewers;
+    Pace m_countPace;
     std::unique_ptr<FloodGuard> m_flood;
     std::unique_ptr<ChatRequests> m_requests;
     std::unique_ptr<RoomHearts> m_hearts;

@@ -13,7 +13,6 @@ Rectangle {
 
     implicitHeight: _titleHeight + sponsors.length * _rowHeight + Theme.spaceTiny
     radius: Theme.radius
-    color: "#1FFFFFFF"
 
     Icon {
         x: Theme.spaceSmall + 4

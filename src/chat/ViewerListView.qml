@@ -14,7 +14,7 @@ ScrollList {
     readonly property bool pressed: finger.active || dragging
 
     objectName: "chatUserList"
-    backgroundColor: Qt.alpha(Theme.darkSurface, 0.92)
+    backgroundColor: Qt.alpha(Theme.darkSurface, 0.95)
     // A hidden list lays nothing out.
     model: visible && chat ? chat.viewers : null
     reuseItems: true
