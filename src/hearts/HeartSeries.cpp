@@ -54,9 +54,11 @@ void HeartSeries::sendStep()
             services.functions.requestUserInfoAPI();
         services.popups.alert(message);
     };
-    const auto answered = [this, run, fail](const Answer& answer) {
+    const auto answered = [this, run, fail, &functions = m_services.functions](const Answer& answer) {
         if (run && answer.accepted())
             stepAccepted(WatchData::from(answer.data).deal);
+        else if (answer.accepted() && answer.message.isEmpty()) // too late, and nothing to say
+            functions.requestUserInfoAPI();
         else
             fail(answer ? answer.message : messages::noAnswer);
     };

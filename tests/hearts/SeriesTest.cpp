@@ -111,6 +111,10 @@ TEST_F(Series, AMissingAnswerOrADroppedConnectionEndsItWithoutARepeat)
 
 TEST_F(Series, LeavingEndsItAndItsLateAnswerLeavesTheNextAlone)
 {
+    server.setRewrite([](const QString& name, QVariant& answer) {
+        if (name.startsWith(u"dealLive"))
+            devserver::setPath(answer, u"message"_s, u"후원했습니다."_s);
+    });
     devserver::Hold late = server.http().holdNext(spon);
     order(10, 12);
     ASSERT_EVENTUALLY(late.arrived());
@@ -119,7 +123,7 @@ TEST_F(Series, LeavingEndsItAndItsLateAnswerLeavesTheNextAlone)
     order(1, 2);
     ASSERT_EVENTUALLY(announced.size() == 1);
     late.release();
-    ASSERT_EVENTUALLY(client.popup<AlertPopup>());
+    client.awaitMessage(u"후원했습니다."_s);
     runToTheEnd();
     EXPECT_THAT(amountsSent(), ElementsAre(10, 1, 2));
     EXPECT_THAT(announced, ElementsAre(1, 2));
