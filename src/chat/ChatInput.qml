@@ -51,9 +51,7 @@ Item {
                 input.chat?.offChatHandler();
         }
 
-        cursorDelegate: Rectangle {
-            width: 2 * Theme.hairline
-            color: Theme.brand
+        cursorDelegate: TextCursor {
             visible: field.cursorVisible
         }
 

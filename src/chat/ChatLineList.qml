@@ -46,7 +46,7 @@ ChatListSkin {
         width: list.width
         sideMargin: list.sideMargin
         overVideo: list.overVideo
-        opacity: list.chat?.softkeyOn ? (y + list._slack + height - list.contentY) / list.height + 0.1 : 1
+        opacity: list.chat?.softkey_on ? (y + list._slack + height - list.contentY) / list.height + 0.1 : 1
 
         transform: Translate {
             y: list._slack

@@ -112,7 +112,7 @@ void ChattingComponent::setCurrentOrient(Device::Orientation orientation)
     emit controlsChanged();
 }
 
-bool ChattingComponent::btnChatModeOn() const
+bool ChattingComponent::btn_chatmode_on() const
 {
     return !m_softkeyOn && (m_turned ? !m_chatInputOn : m_services.vars.screen_type == u"P");
 }
@@ -204,13 +204,13 @@ void ChattingComponent::lineClick(int row, QPointF at)
     if (!m_lines.hasIndex(row, 0))
         return;
     if (const std::optional<ChatUser> sender = m_lines.rows()[size_t(row)].sender)
-        emit userPopupOpen(*sender, false, at);
+        emit userPopupOpen(*sender, at);
 }
 
 void ChattingComponent::viewerClick(int row, QPointF at)
 {
     if (m_viewers.hasIndex(row, 0))
-        emit userPopupOpen(ChatUser(m_viewers.at(row)), true, at);
+        emit userPopupOpen(ChatUser(m_viewers.at(row)), at);
 }
 
 void ChattingComponent::writeManager(const QString& id, bool manager, std::optional<int> fanLevel)

@@ -26,11 +26,11 @@ class ChattingComponent : public QObject {
     QML_UNCREATABLE("Owned by the room")
     Q_PROPERTY(pavilo::ChatLineModel* lines READ lines CONSTANT)
     Q_PROPERTY(pavilo::ViewerListModel* viewers READ viewers CONSTANT)
-    Q_PROPERTY(bool chatViewOn READ chatViewOn NOTIFY chatViewOnChanged)
-    Q_PROPERTY(bool btnChatModeOn READ btnChatModeOn NOTIFY controlsChanged)
-    Q_PROPERTY(bool chatInputOn READ chatInputOn NOTIFY controlsChanged)
+    Q_PROPERTY(bool chat_view_on READ chat_view_on NOTIFY chatViewOnChanged)
+    Q_PROPERTY(bool btn_chatmode_on READ btn_chatmode_on NOTIFY controlsChanged)
+    Q_PROPERTY(bool chat_input_on READ chat_input_on NOTIFY controlsChanged)
     Q_PROPERTY(bool sendButtonOn READ sendButtonOn NOTIFY controlsChanged)
-    Q_PROPERTY(bool softkeyOn READ softkeyOn NOTIFY controlsChanged)
+    Q_PROPERTY(bool softkey_on READ softkey_on NOTIFY controlsChanged)
     Q_PROPERTY(bool efxOn READ efxOn NOTIFY controlsChanged)
 
 public:
@@ -47,11 +47,11 @@ public:
     ChatLineModel* lines() { return &m_lines; }
     ViewerListModel* viewers() { return &m_viewers; }
     /// False while collapsed, when the room makes the panel 64 high and hides its bottom area.
-    bool chatViewOn() const { return m_chatViewOn; }
-    bool btnChatModeOn() const;
-    bool chatInputOn() const { return m_chatInputOn; }
+    bool chat_view_on() const { return m_chatViewOn; }
+    bool btn_chatmode_on() const;
+    bool chat_input_on() const { return m_chatInputOn; }
     bool sendButtonOn() const;
-    bool softkeyOn() const { return m_softkeyOn; }
+    bool softkey_on() const { return m_softkeyOn; }
     bool efxOn() const;
 
     // The room's buttons.
@@ -97,7 +97,7 @@ signals:
     /// The broadcaster's checks want a user out. The record has an `idx` if the user is still present.
     void kickoutRequested(const pavilo::ChatUser& user, pavilo::KickType type, const QString& message);
     /// A message or a viewer was tapped. `at` is the finger's x and the row's lower edge, in the view's `menuParent`.
-    void userPopupOpen(const pavilo::ChatUser& user, bool fromViewerList, QPointF at);
+    void userPopupOpen(const pavilo::ChatUser& user, QPointF at);
     /// The soft keyboard has come up for the chat input, with that height in design pixels, or has gone down again.
     void softKeyActivate(int height);
     void softKeyDeactivate();

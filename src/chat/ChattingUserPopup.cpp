@@ -1,5 +1,6 @@
 #include "chat/ChattingUserPopup.h"
 
+#include "chat/OneLine.h"
 #include "chat/Standing.h"
 #include "services/APIManager.h"
 #include "services/Services.h"

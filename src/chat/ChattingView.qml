@@ -39,9 +39,9 @@ ChattingSkinForMobile {
         size: 64
         iconSize: 54
         overVideo: true
-        visible: panel.chat?.btnChatModeOn ?? false
-        text: panel.chat?.chatViewOn ? "채팅 접기" : "채팅 펼치기"
-        icon.name: panel.chat?.chatViewOn ? "chevron_down" : "chevron_up"
+        visible: panel.chat?.btn_chatmode_on ?? false
+        text: panel.chat?.chat_view_on ? "채팅 접기" : "채팅 펼치기"
+        icon.name: panel.chat?.chat_view_on ? "chevron_down" : "chevron_up"
         focusPolicy: Qt.NoFocus
         onClicked: panel.chat.toggleChatMode()
     }
@@ -51,7 +51,7 @@ ChattingSkinForMobile {
 
         anchors.bottom: parent.bottom
         width: parent.width
-        visible: panel.chat?.chatInputOn ?? false
+        visible: panel.chat?.chat_input_on ?? false
         chat: panel.chat
     }
 }

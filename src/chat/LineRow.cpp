@@ -1,6 +1,7 @@
 #include "chat/LineRow.h"
 
 #include "chat/MessageCatalogue.h"
+#include "chat/OneLine.h"
 #include "chat/SponRanking.h"
 #include "model/SourceManager.h"
 #include "model/Value.h"

@@ -1,7 +1,7 @@
 #include "chat/MessageCatalogue.h"
 
 #include "chat/ChatLine.h"
-#include "chat/Standing.h"
+#include "chat/OneLine.h"
 #include "model/EventRanking.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "chat/SponRanking.h"
 
-#include "chat/Standing.h"
+#include "chat/OneLine.h"
 #include "model/SourceManager.h"
 #include "model/Value.h"
 

@@ -1,5 +1,6 @@
 #include "chat/Standing.h"
 
+#include "chat/OneLine.h"
 #include "model/EventRanking.h"
 #include "model/SourceManager.h"
 
@@ -100,16 +101,6 @@ UserLook UserLook::of(const ChatUser& user, const EventRanking& ranking, const Q
             setFanRanking(look, user, ranking);
     }
     return look;
-}
-
-QString oneLine(const QString& text, qsizetype limit)
-{
-    QString result = text.size() > limit ? text.left(limit) + u'…' : text;
-    for (QChar& character : result) {
-        if (character.isSpace())
-            character = u' ';
-    }
-    return result;
 }
 
 } // namespace pavilo

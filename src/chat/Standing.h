@@ -30,8 +30,4 @@ struct UserLook {
     QList<QUrl> marks; ///< The broadcaster's event rank, or a viewer's awards.
 };
 
-/// A peer's text made fit for a row: on one line, and no longer than `limit`.
-QString oneLine(const QString& text, qsizetype limit);
-inline constexpr qsizetype NameLimit = 40;
-
 } // namespace pavilo

@@ -16,7 +16,7 @@ PopupCard {
         PrimaryButton {
             objectName: "giveButton"
             text: "선물"
-            enabled: !card.popup.locked
+            enabled: !card.popup.lock_on
             onClicked: card.popup.give(inputNum.text)
         },
         AlertCenterButtonSkin {

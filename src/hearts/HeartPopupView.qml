@@ -20,7 +20,7 @@ PopupCard {
         PrimaryButton {
             objectName: "sendButton"
             text: "후원하기"
-            enabled: !card.popup.locked
+            enabled: !card.popup.lock_on
             onClicked: {
                 if (card.single)
                     card.popup.sendSingle(txtSendHeart.text);

@@ -12,14 +12,14 @@ class SpendingPopup : public pavilo::Popup {
     QML_ELEMENT
     QML_UNCREATABLE("A base class")
     Q_PROPERTY(QString heartsHeld READ heartsHeld NOTIFY heartsHeldChanged)
-    Q_PROPERTY(bool locked READ isLocked NOTIFY lockedChanged)
+    Q_PROPERTY(bool lock_on READ lock_on NOTIFY lockedChanged)
 
 public:
     using LateHandler = std::function<void(const QVariant& result)>;
 
     QString heartsHeld() const;
     /// A request is under way, and no other is taken.
-    bool isLocked() const { return m_locked; }
+    bool lock_on() const { return m_locked; }
 
     /// Gets the result of a request that is accepted after the user has closed the popup.
     void setLateHandler(LateHandler handler) { m_onLateResult = std::move(handler); }

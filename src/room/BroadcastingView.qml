@@ -13,7 +13,7 @@ GroundedView {
     readonly property RoomLayout layout: page.layout
     readonly property ChattingComponent chat: page.chatComponent
     readonly property bool split: layout.split
-    readonly property bool chatCollapsed: !split && !chat.chatViewOn
+    readonly property bool chatCollapsed: !split && !chat.chat_view_on
     // Where the chat and the tab contents end. The open chat input takes the bottom area's place.
     readonly property real floor: height - (bottomArea.visible ? bottomArea.height : layout.keyboardHeight)
 
@@ -33,7 +33,7 @@ GroundedView {
         MouseArea {
             objectName: "background"
             anchors.fill: parent
-            onClicked: view.chat.chatInputOn ? view.chat.offChatHandler() : view.layout.clickBackgroundHandler()
+            onClicked: view.chat.chat_input_on ? view.chat.offChatHandler() : view.layout.clickBackgroundHandler()
         }
     }
 
@@ -62,7 +62,7 @@ GroundedView {
         objectName: "bottomArea"
         anchors.bottom: parent.bottom
         width: view.width
-        visible: !view.page.start_btn_on && !view.chatCollapsed && !view.chat.chatInputOn
+        visible: !view.page.start_btn_on && !view.chatCollapsed && !view.chat.chat_input_on
         page: view.page
     }
 

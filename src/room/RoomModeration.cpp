@@ -19,14 +19,13 @@ RoomModeration::RoomModeration(Services& services, ChattingComponent& chat, cons
     , m_chat(chat)
     , m_userPopup(services)
 {
-    connect(&m_userPopup, &ChattingUserPopup::reportChosen, this,
-            [this](const ChatUser& user) { openMyAlertForPolice(m_services, user.idx, this); });
+    connect(&m_userPopup, &ChattingUserPopup::reportChosen, this, &RoomModeration::setPolice);
     connect(&m_userPopup, &ChattingUserPopup::managerChosen, this, &RoomModeration::setManager);
     connect(&m_userPopup, &ChattingUserPopup::muteChosen, this, &RoomModeration::setMute);
     connect(&m_userPopup, &ChattingUserPopup::kickoutChosen, this,
             [this](const ChatUser& user) { setKickout(user, KickType::Ban, BanMessage); });
     connect(&chat, &ChattingComponent::kickoutRequested, this, &RoomModeration::setKickout);
-    connect(&chat, &ChattingComponent::userPopupOpen, this, [this, &layout](const ChatUser& user, bool, QPointF at) {
+    connect(&chat, &ChattingComponent::userPopupOpen, this, [this, &layout](const ChatUser& user, QPointF at) {
         if (!layout.softkey_on())
             userPopupOpen(user, at);
     });
@@ -45,6 +44,11 @@ void RoomModeration::userPopupOpen(ChatUser user, QPointF at)
         user.permission = present->permission;
     }
     m_userPopup.open(holders.channel_now_data->casterId == holders.login_data->id, user, at);
+}
+
+void RoomModeration::setPolice(const ChatUser& user)
+{
+    openMyAlertForPolice(m_services, user.idx, this);
 }
 
 void RoomModeration::setManager(const ChatUser& user)

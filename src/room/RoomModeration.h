@@ -20,6 +20,7 @@ public:
 
 private:
     void userPopupOpen(ChatUser user, QPointF at);
+    void setPolice(const ChatUser& user);
     // These two reverse what the record says.
     void setManager(const ChatUser& user);
     void setMute(const ChatUser& user);

@@ -33,9 +33,8 @@ protected:
         QQuickItem* stage = window.await(u"pageHost"_s).parentItem();
         view.reset(component.createWithInitialProperties(
             {{u"chat"_s, QVariant::fromValue(&chat)}, {u"parent"_s, QVariant::fromValue(stage)}}));
-        QObject::connect(&chat, &ChattingComponent::userPopupOpen, [this](const ChatUser& user, bool fromList) {
-            tapped.append(user.id + (fromList ? u" in the list"_s : QString()));
-        });
+        QObject::connect(&chat, &ChattingComponent::userPopupOpen,
+                         [this](const ChatUser& user) { tapped.append(user.id); });
     }
 
     void fill(int lines, const QString& last)
@@ -78,7 +77,7 @@ TEST_F(PanelView, EveryKindOfLineIsDrawnAndOnlyUsersCanBeTapped)
     view->setProperty("viewersShown", true);
     window.click(u"third"_s);
     window.screenshot(u"chat-viewers"_s);
-    EXPECT_THAT(tapped, ElementsAre(u"u"_s, u"third in the list"_s));
+    EXPECT_THAT(tapped, ElementsAre(u"u"_s, u"third"_s));
 }
 
 TEST_F(PanelView, TheListFollowsNewLinesUnlessItIsHeld)
@@ -107,7 +106,7 @@ TEST_F(PanelView, TypingSendsAndTheKeyboardIsReported)
     device.display.width = 720;
     chat.setCurrentOrient(Device::Orientation::RotatedLeft);
     window.click(u"btnChatMode"_s);
-    EXPECT_FALSE(chat.chatViewOn());
+    EXPECT_FALSE(chat.chat_view_on());
     window.click(u"btnChatMode"_s);
     fill(30, u"끝"_s);
 
@@ -129,7 +128,7 @@ TEST_F(PanelView, TypingSendsAndTheKeyboardIsReported)
     // Without a soft keyboard, the back key closes the input and nothing else.
     chat.onChatHandler();
     window.press(Qt::Key_Escape);
-    EXPECT_FALSE(chat.chatInputOn());
+    EXPECT_FALSE(chat.chat_input_on());
     EXPECT_TRUE(viewer.client.message().isNull());
     EXPECT_TRUE(window.find(u"btnChatMode"_s));
 }

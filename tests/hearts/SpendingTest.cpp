@@ -80,7 +80,7 @@ TEST_P(OneAmount, ADroppedConnectionDoesNotSpendTwice)
 {
     server.http().dropNext(request);
     send(u"7"_s);
-    ASSERT_EVENTUALLY(!popup() || !popup()->isLocked());
+    ASSERT_EVENTUALLY(!popup() || !popup()->lock_on());
 
     EXPECT_THAT(amountsSent(request), ElementsAre(7));
     EXPECT_EQ(balance(), 93);
@@ -97,7 +97,7 @@ TEST_P(OneAmount, OnlyALackOfHeartsLeadsToTheStore)
 
     server.http().rawNext(request, "");
     send(u"5"_s);
-    ASSERT_EVENTUALLY(!popup()->isLocked());
+    ASSERT_EVENTUALLY(!popup()->lock_on());
     EXPECT_TRUE(client.message().isNull());
     EXPECT_EQ(storeOrders, 0);
 

@@ -213,7 +213,7 @@ TEST_F(Watching, OrientationKeyboardAndTaps)
     room.clickViewRate();
     EXPECT_TRUE(room.video()->wideAspect());
     device.setSoftKeyboardHeight(0);
-    EXPECT_FALSE(room.chatComponent()->chatInputOn());
+    EXPECT_FALSE(room.chatComponent()->chat_input_on());
     client.fake.clock.advance(999ms);
     layout.clickBackgroundHandler();
     EXPECT_TRUE(layout.topbar_on());
