@@ -17,6 +17,9 @@ PopupCard {
             visible: card.popup.confirmable
             text: card.popup.confirm_txt
             onClicked: card.popup.close(true)
+            // A double tap on the button that opened the box may end here, before the question has been read.
+            // With this handler, that second tap is no click.
+            onDoubleClicked: {}
         },
         AlertRightButtonSkin {
             objectName: "cancelButton"

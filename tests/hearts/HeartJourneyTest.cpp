@@ -52,6 +52,29 @@ TEST_F(HeartJourney, AStickerSurvivesADoubleTapAndARangeStartsASeries)
     EXPECT_THAT(amountsSent(), ElementsAre(11, 3, 4));
 }
 
+TEST_F(HeartJourney, ADoubleTapOnGiveDoesNotAnswerTheQuestionThatOpensUnderIt)
+{
+    client.services().sharedObj.openMyAlertForPresent(server.account(seed::Caster).idx, &window, {});
+    fill(u"inputNum"_s, u"30"_s);
+    const auto areaOf = [this](const QString& name) {
+        const QQuickItem& item = window.await(name);
+        window.settle();
+        return item.mapRectToScene(item.boundingRect());
+    };
+    const QRectF give = areaOf(u"giveButton"_s);
+    window.click(u"giveButton"_s);
+    const QRectF both = give & areaOf(u"confirmButton"_s);
+    ASSERT_FALSE(both.isEmpty());
+    window.click(u"cancelButton"_s);
+
+    for (int tap = 0; tap < 2; ++tap) {
+        window.settle();
+        QTest::mouseClick(&window, Qt::LeftButton, {}, both.center().toPoint());
+        QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval; // which it adds to keep clicks apart
+    }
+    EXPECT_EQ(client.message(), u"하트 30개를 후원 하시겠습니까?"_s);
+}
+
 TEST_F(HeartJourney, AHeldEnterGivesOneGift)
 {
     client.services().sharedObj.openMyAlertForPresent(server.account(seed::Caster).idx, &window, {});
