@@ -62,8 +62,7 @@ void ChatFeed::synchronise(const QList<rtmp::SlotChange>& changes)
 
         if (slot.startsWith(LinePrefix)) {
             receive(ChatLine::from(record));
-            if (m_isCaster)
-                trim(slotNumber(slot));
+            trim(slot);
         } else if (slot == u"castStop") {
             return emit closeRequested(CloseType::AdminClose);
         } else if (slot == u"channelFlick") {
@@ -120,9 +119,9 @@ void ChatFeed::changeFlag(const QString& slot, const QVariant& record)
 
 void ChatFeed::takeCamera(const QVariant& record)
 {
-    const double camera = value::number(value::at(record, "value"));
-    if (camera == 0 || camera == 1)
-        m_services.vars.camera_type = camera == 1 ? u"front"_s : u"back"_s;
+    const QString camera = value::text(value::at(record, "value"));
+    if (camera == u"0" || camera == u"1")
+        m_services.vars.camera_type = camera == u"1" ? u"front"_s : u"back"_s;
     emit changeScreen();
 }
 
@@ -143,11 +142,16 @@ void ChatFeed::receive(const ChatLine& line)
     emit lineReceived(line);
 }
 
-// The server keeps every line until the broadcaster's client deletes it.
-void ChatFeed::trim(qint64 number)
+// The server keeps every line until the broadcaster's client deletes it. As that may never happen, nobody else keeps
+// a copy.
+void ChatFeed::trim(const QString& latest)
 {
     const int keep = m_services.vars.chatKeepLimit;
-    if (keep <= 0 || number / keep < 2 || number % keep != 0)
+    if (!m_isCaster || keep <= 0)
+        return m_soChat.forget(latest);
+
+    const qint64 number = slotNumber(latest);
+    if (number / keep < 2 || number % keep != 0)
         return;
     for (const QString& slot : m_soChat.data().keys()) {
         if (slot.startsWith(LinePrefix) && slotNumber(slot) < number - keep)

@@ -44,7 +44,7 @@ private:
     void changeFlag(const QString& slot, const QVariant& record);
     void takeCamera(const QVariant& record);
     void receive(const ChatLine& line);
-    void trim(qint64 number);
+    void trim(const QString& latest);
 
     Services& m_services;
     rtmp::SharedObject m_soChat;

@@ -48,6 +48,8 @@ public:
     /// slot. Does nothing while not open.
     void setValue(const QString& slot, const QVariant& value);
     void remove(const QString& slot) { setValue(slot, {}); }
+    /// Drops the local copy of a slot that is of no further use. The server keeps it.
+    void forget(const QString& slot) { store(slot, {}); }
 
 signals:
     /// One message from the server, in its order. All of it has been applied to the local copy already.

@@ -1,6 +1,7 @@
 #include "Participant.h"
 
 #include "model/GlobalVars.h"
+#include "rtmp/Limits.h"
 #include "services/APIManager.h"
 
 #include <QJsonDocument>
@@ -213,6 +214,20 @@ TEST_F(Visit, FlagsSoundsAndWhispersReachWhomTheyConcern)
     room.chat.set(u"adminBlind"_s, QVariantMap{{u"value"_s, false}});
     viewer.awaitLine(u"관리자에 의해 블라인드 해제 되었습니다."_s);
     EXPECT_FALSE(vars.adminBlind);
+}
+
+TEST_F(Visit, TheChatOutlastsARoomThatNobodyTrims)
+{
+    Participant viewer(server, seed::Viewer, code);
+    viewer.join();
+    const QString padding(rtmp::limits::SharedObjectFootprint / 128, u'.'); // two bytes each
+    for (int line = 1; line <= 70; ++line) {
+        const QString text = QString::number(line);
+        room.chat.set(u"chatData"_s + text,
+                      QVariantMap{{u"action"_s, u"notice"_s}, {u"msg"_s, text}, {u"padding"_s, padding}});
+        if (line % 5 == 0)
+            viewer.awaitLine(text);
+    }
 }
 
 TEST_F(Visit, ABurstArrivesInOrderInFewBatchesAndTheListStaysBounded)
