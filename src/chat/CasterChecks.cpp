@@ -29,11 +29,14 @@ void CasterChecks::checkChatUser(const ChatUser& user)
 
 void CasterChecks::announce(const ChatUser& user)
 {
-    const QVariantList fans = value::list(m_services.holders.fan_ranking_data);
+    const QVariant& ranking = m_services.holders.fan_ranking_data;
+    const QVariantList fans = value::list(ranking);
+    // A ranking that comes as an object may leave its first place vacant.
+    const bool hasKing = value::map(ranking).isEmpty() || value::isPresent(value::at(ranking, "0"));
     bool ranked = false;
     for (qsizetype place = 0; place < fans.size(); ++place) {
         if (!user.idx.isEmpty() && value::text(value::at(fans[place], "userIdx")) == user.idx) {
-            m_visit.infoCasterMessage(place == 0 ? u"kingFan"_s : u"hotFan"_s, user);
+            m_visit.infoCasterMessage(place == 0 && hasKing ? u"kingFan"_s : u"hotFan"_s, user);
             ranked = true;
         }
     }

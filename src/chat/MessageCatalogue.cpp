@@ -67,7 +67,7 @@ std::optional<Wording> wordingOf(const ChatLine& line, const EventRanking& ranki
 {
     const QString nick = oneLine(line.user.nickName, NameLimit);
     if (line.msgcode == u"rankerIn") {
-        if (ranking.awardFan.isEmpty())
+        if (!ranking.held)
             return Wording{line.msg, Purple};
         return Wording{u"%1 %2님께서 입장 하셨습니다."_s.arg(awardNames(line.user.idx, ranking).join(u", "), nick),
                        Purple};

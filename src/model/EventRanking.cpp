@@ -35,6 +35,7 @@ EventRanking::Hearts EventRanking::Hearts::from(const QVariant& entry)
 EventRanking EventRanking::from(const QVariant& data)
 {
     return {
+        .held = isPresent(data),
         .topRank = records<Entry>(at(data, "topRank")),
         .bjRank = records<Entry>(at(data, "bjRank")),
         .fanRank = records<Entry>(at(data, "fanRank")),

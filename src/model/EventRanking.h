@@ -32,6 +32,7 @@ struct EventRanking {
         qint64 endDateTime = 0;
     };
 
+    bool held = false; ///< The server has sent a record, though perhaps an empty one.
     QList<Entry> topRank;
     QList<Entry> bjRank;
     QList<Entry> fanRank;

@@ -36,6 +36,10 @@ TEST_F(CasterChecks, EntriesAreAnnouncedAndAFanRoomIsGuarded)
     EXPECT_EQ(caster.kicks[0].first.id, u"ssal"_s);
     EXPECT_EQ(caster.kicks[0].second, KickType::BugBan);
     EXPECT_TRUE(viewer.kicks.isEmpty());
+
+    caster.client.services().holders.fan_ranking_data = QVariantMap{{u"1"_s, fan(seed::Viewer)}};
+    room.join(seed::Viewer, {{u"permission"_s, 2}});
+    ASSERT_EVENTUALLY(announced().contains(u"hotFan "_s + nick(seed::Viewer)));
 }
 
 TEST_F(CasterChecks, EachHeartLineWaitsForItsOwnVerdict)

@@ -52,6 +52,7 @@ inline constexpr RecordedLine RecordedLines[] = {
     {"{'action':'msg','id':'third','permission':3,'nickName':'삼등','msg':'!'}", "[FanLevel3] 삼등 #9ecc71 | ! #eeeeee"},
     {"{'action':'msg','id':'all','permission':5,'nickName':'상이란 상은 모두 받은 아주 긴 이름','msg':'감사합니다 여러분'}", "[FanLevel5 icon_vip_txt awardUserRecom awardUser18 awardUser1004 awardUser777 awardUser282 awardUser44] 상이란 상은 모두 받은 아주 긴 이름 #eae325 | 감사합니다 여러분 #eae325"},
     {"{'action':'pay','nickName':'%2','pay':778}", "%2님께서 778개를 후원 하셨습니다. #fc638c"},
+    {"{'action':'pay','nickName':'123456789012345678901234567890123456789😀','pay':1}", "123456789012345678901234567890123456789…님께서 1개를 후원 하셨습니다. #fc638c"},
     {"{'action':'pay','nickName':'별','pay':'777'}", "별님께서 ? 개를 후원 하셨습니다. #fc638c"},
     {"{'action':'pay','nickName':'별','pay':7777}", "별님께서 ? 개를 후원 하셨습니다. #fc638c"},
     {"{'action':'info','msgcode':'rankerIn','nickName':'별','idx':'7'}", "베스트 팬 별님께서 입장 하셨습니다. #d71aff"},

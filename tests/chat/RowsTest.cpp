@@ -46,6 +46,14 @@ TEST(LineRows, RecordedLinesAreDrawnAsTheyShouldBe)
     }
 }
 
+TEST(LineRows, AnAwardWinnerIsWelcomedEvenIfOurRankingPredatesTheAwards)
+{
+    const auto line = ChatLine::from(parsed("{'action':'info','msgcode':'rankerIn','nickName':'별','msg':'own'}"));
+    EXPECT_EQ(LineRow::of(line, EventRanking::from(parsed("{'bjRank':[]}")), {}, {})->text,
+              u" 별님께서 입장 하셨습니다."_s);
+    EXPECT_EQ(LineRow::of(line, {}, {}, {})->text, u"own"_s);
+}
+
 TEST(ViewerList, RowsShowSexDeviceAndThePartnersIds)
 {
     const EventRanking none;
