@@ -73,6 +73,8 @@ TEST_F(HeartJourney, ADoubleTapOnGiveDoesNotAnswerTheQuestionThatOpensUnderIt)
         QTest::lastMouseTimestamp -= QTest::mouseDoubleClickInterval; // which it adds to keep clicks apart
     }
     EXPECT_EQ(client.message(), u"하트 30개를 후원 하시겠습니까?"_s);
+    window.click(u"confirmButton"_s);
+    ASSERT_EVENTUALLY(balanceShown() == 70);
 }
 
 TEST_F(HeartJourney, AHeldEnterGivesOneGift)
