@@ -99,8 +99,11 @@ void APIService::deliver(const Request& request, const HttpClient::Response& res
 
 void APIService::dbServerConnectChk()
 {
-    m_probe = std::make_unique<QObject>();
-    m_http.get(ENV_SERVER_URL(), m_probe.get(), [this](const HttpClient::Response& response) {
+    // A room polls more often than a probe times out, so starting afresh on each fault would never give a verdict.
+    if (std::exchange(m_probing, true))
+        return;
+    m_http.get(ENV_SERVER_URL(), this, [this](const HttpClient::Response& response) {
+        m_probing = false;
         if (response.status == 0)
             emit fatalStatus(FatalStatus::NoInternet);
         if (response.status == 200 || response.fault)

@@ -10,7 +10,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include <memory>
 
 namespace pavilo {
 
@@ -69,8 +68,7 @@ private:
     const GlobalVars& m_vars;
     APIManager& m_holders;
     HttpClient m_http;
-    /// The context of the probe under way; replacing it silences that probe.
-    std::unique_ptr<QObject> m_probe;
+    bool m_probing = false;
 
     bool m_collectingLast = false;
     int m_lastRequests = 0;
