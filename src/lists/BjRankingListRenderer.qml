@@ -85,6 +85,7 @@ ListRow {
                     color: Theme.textSecondary
 
                     Line {
+                        leftPadding: other.contentWidth + 8
                         text: other.modelData.place
                         font.bold: true
                         horizontalAlignment: Text.AlignRight

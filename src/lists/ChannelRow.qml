@@ -87,10 +87,14 @@ ListRow {
                 height: 54
 
                 Row {
+                    id: facts
+
                     anchors.verticalCenter: parent.verticalCenter
+                    width: marks.x
                     spacing: Theme.spaceSmall
 
                     Fact {
+                        width: Math.min(implicitWidth, facts.width)
                         visible: row.viewersShown
                         iconName: "users"
                         text: row.viewers
@@ -98,6 +102,8 @@ ListRow {
                     }
 
                     Fact {
+                        // Gives way to a long count.
+                        opacity: x + width <= facts.width ? 1 : 0
                         visible: text !== ""
                         iconName: "clock"
                         text: row.startTime
@@ -105,6 +111,8 @@ ListRow {
                 }
 
                 Row {
+                    id: marks
+
                     anchors.right: parent.right
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 6
@@ -131,6 +139,7 @@ ListRow {
         leftPadding: glyph.width + 8
         color: Theme.textHint
         font.pixelSize: 32
+        elide: Text.ElideRight
 
         Icon {
             id: glyph
