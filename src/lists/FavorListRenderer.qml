@@ -35,7 +35,7 @@ FavorRow {
         objectName: "overGroup"
         anchors.fill: parent
         z: 1
-        visible: row.list.selectedIndex === row.index
+        visible: row.list?.selectedIndex === row.index
         color: BrandColors.favorListOver
 
         Picture {

@@ -21,6 +21,6 @@ ListPageFrame {
     onBarActivated: index => page.list.orderByChangeHandler(index)
 
     pane.delegate: FavorListRenderer {
-        list: view.page.list
+        list: view.page?.list ?? null
     }
 }

@@ -12,7 +12,7 @@ ChannelRow {
     height: banner ? 145 : 250
     onClicked: banner ? list.banner.openLink() : list.channelClick(index)
     Component.onCompleted: {
-        if (banner)
+        if (banner && list)
             list.banner.showIn(row);
     }
 
@@ -20,7 +20,7 @@ ChannelRow {
         anchors.fill: parent
         z: 1
         visible: row.banner
-        banners: row.banner ? row.list.banner : null
+        banners: row.banner && row.list ? row.list.banner : null
     }
 
     Binding {

@@ -24,7 +24,8 @@ ListPageFrame {
     onBarActivated: index => page.list.orderByChangeHandler(index)
 
     pane.delegate: LiveListRenderer {
-        list: view.page.list
+        // A row beyond the edge is built at leisure, possibly after the page has gone.
+        list: view.page?.list ?? null
     }
 
     TitleBarButton {

@@ -25,7 +25,11 @@ Item {
         if (radius <= 0)
             return address;
         const fraction = Math.min(0.5, radius / Math.min(width, height));
-        return `image://rounded/${fraction.toFixed(3)}/${encodeURIComponent(address)}`;
+        try {
+            return `image://rounded/${fraction.toFixed(3)}/${encodeURIComponent(address)}`;
+        } catch (halfACharacter) {
+            return "";
+        }
     }
 
     implicitWidth: autoWidth && image.implicitHeight > 0 ? height * image.implicitWidth / image.implicitHeight : 0
