@@ -25,6 +25,12 @@ void FakeClock::advance(std::chrono::milliseconds span)
     m_elapsed = end;
 }
 
+void FakeClock::advanceWithDeadlines(std::chrono::milliseconds span)
+{
+    advance(span);
+    while (fireFirst([this](const Call& call) { return call.due <= m_elapsed; })) { }
+}
+
 void FakeClock::expireDeadlines()
 {
     const Id newest = m_newest;

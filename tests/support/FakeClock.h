@@ -19,6 +19,8 @@ public:
     /// Fires the delays that fall due, in order, including those scheduled on the way. Leaves deadlines alone.
     void advance(std::chrono::milliseconds span);
     void advance(qint64 milliseconds) { advance(std::chrono::milliseconds(milliseconds)); }
+    /// As the real clock does: deadlines that fall due fire too. Only for peers that are known not to answer.
+    void advanceWithDeadlines(std::chrono::milliseconds span);
     /// Fires the deadlines that are pending now, earliest first, without moving the time.
     void expireDeadlines();
     int pending(Purpose purpose = Purpose::Delay) const;

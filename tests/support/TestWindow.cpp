@@ -26,15 +26,18 @@ QQuickItem* findShown(QQuickItem* item, const std::function<bool(const QQuickIte
 
 } // namespace
 
-TestWindow::TestWindow(TestClient& client)
+TestWindow::TestWindow(TestClient& client, qreal scale)
     : MainWindow(client.app())
     , m_client(client)
+    , m_scale(scale)
 {
     if (status() != Ready)
         throw std::runtime_error(QDebug::toString(errors()).toStdString());
-    connect(engine(), &QQmlEngine::warnings, this, [](const QList<QQmlError>& warnings) {
-        for (const QQmlError& warning : warnings)
-            ADD_FAILURE() << warning.toString().toStdString();
+    connect(engine(), &QQmlEngine::warnings, this, [this](const QList<QQmlError>& warnings) {
+        for (const QQmlError& warning : warnings) {
+            if (!picturesMayFail || !warning.description().startsWith(u"QML Image:"))
+                ADD_FAILURE() << warning.toString().toStdString();
+        }
     });
     connect(&client.fake.device, &Device::orientationChanged, this, &TestWindow::fitOrientation);
     fitOrientation();
@@ -51,7 +54,7 @@ void TestWindow::takeKeyboard()
 
 void TestWindow::fitOrientation()
 {
-    resize(m_client.fake.device.isLandscape() ? QSize(960, 504) : QSize(540, 924));
+    resize(m_scale * (m_client.fake.device.isLandscape() ? QSize(960, 504) : QSize(540, 924)));
 }
 
 QQuickItem* TestWindow::find(const QString& name)

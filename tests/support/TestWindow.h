@@ -14,7 +14,8 @@ class TestClient;
 /// only in the topmost. The functions that need an item wait for it, and throw when they give up.
 class TestWindow : public MainWindow {
 public:
-    explicit TestWindow(TestClient& client);
+    /// A smaller window has the same layout, and costs less to draw.
+    explicit TestWindow(TestClient& client, qreal scale = 1);
 
     /// Null when there is none now.
     QQuickItem* find(const QString& name);
@@ -33,11 +34,15 @@ public:
     /// The same upright, then as NAME-turned.png with the phone on its side, which is then turned back.
     void screenshotBothWays(const QString& name);
 
+    /// For a test whose servers name pictures that do not exist.
+    bool picturesMayFail = false;
+
 private:
     void takeKeyboard();
     void fitOrientation();
 
     TestClient& m_client;
+    qreal m_scale;
 };
 
 } // namespace pavilo::test
