@@ -18,7 +18,13 @@ constexpr Seconds warmUp = 10s;
 // Twice round the clip.
 constexpr Seconds span = 16s;
 
-void compareCpu(Subject& ours, const Subject& peer, Comparison& percentOfCore)
+struct CpuUse {
+    double ours = 0; ///< in percent of a core
+    double peers = 0;
+    double shareShown = 0;
+};
+
+CpuUse measureCpu(Subject& ours, const Subject& peer)
 {
     pause(warmUp);
     const QJsonObject framesBefore = ours.ask(u"frames"_s);
@@ -28,10 +34,9 @@ void compareCpu(Subject& ours, const Subject& peer, Comparison& percentOfCore)
     const double oursUsed = ours.cpuSeconds() - oursBefore;
     const double peerUsed = peer.cpuSeconds() - peerBefore;
 
-    // Leaving pictures out must not pass for thrift.
     const double shown = shareShown(framesBefore, ours.ask(u"frames"_s));
     require(shown > 0.5, u"the stream did not play"_s);
-    percentOfCore.add(100 * oursUsed / shown / span.count(), 100 * peerUsed / span.count());
+    return {100 * oursUsed / span.count(), 100 * peerUsed / span.count(), shown};
 }
 
 } // namespace
@@ -45,7 +50,8 @@ Figures measureDecoding(Stage& stage)
         const Subject peer(u"ffmpeg"_s, u"-v error -nostdin -rtmp_app %1 -rtmp_playpath %2 -i %3 -f null -"_s
                                             .arg(application, name, server)
                                             .split(u' '));
-        compareCpu(ours, peer, cpu);
+        const CpuUse use = measureCpu(ours, peer);
+        cpu.add(use.ours, use.peers);
     }
     return {{u"decode_cpu"_s, cpu.figure(u"% of a core"_s)}};
 }
@@ -68,7 +74,9 @@ Figures measureQuietRoom(Stage& stage)
     for (int run = 0; run < runs; ++run) {
         const Subject peer(u"mpv"_s, mpvOptions);
         const auto ours = stage.viewer(seed::Viewer, seed::FreeChannel);
-        compareCpu(*ours, peer, cpu);
+        const CpuUse use = measureCpu(*ours, peer);
+        // A picture that comes too late is still decoded, but not drawn, and that must not pass for thrift.
+        cpu.add(use.ours / use.shareShown, use.peers);
         memory.add(ours->peakResidentMiB(), peer.peakResidentMiB());
     }
     return {{u"room_cpu"_s, cpu.figure(u"% of a core"_s)}, {u"room_memory"_s, memory.figure(u"MiB"_s)}};

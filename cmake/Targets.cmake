@@ -47,6 +47,11 @@ function(_pavilo_add_qml_module target folder files singletons)
     endforeach()
     set_property(GLOBAL APPEND PROPERTY PAVILO_QML_MODULES ${name})
 
+    # Compiling QML ahead of time slows the build. Without it, the engine compiles each file at its first use.
+    if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+        set(compilation NO_CACHEGEN)
+    endif()
+
     set_source_files_properties(${singletons} PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
     qt_add_qml_module(${target}
         URI Pavilo.${name}
@@ -55,8 +60,14 @@ function(_pavilo_add_qml_module target folder files singletons)
         CLASS_NAME Pavilo${name}Plugin
         DEPENDENCIES ${dependencies}
         QML_FILES ${files} ${singletons}
-        # Compiling QML ahead of time costs seconds per file, and the engine caches it at the first start anyway.
-        NO_CACHEGEN)
+        ${compilation})
+    # Byte code behaves as it does in a development build, which Qt 6.4's translation to C++ does not promise.
+    set_target_properties(${target} PROPERTIES QT_QMLCACHEGEN_ARGUMENTS --only-bytecode)
+    # Each file of byte code includes half of Qt, so a module's are compiled as one.
+    get_target_property(byteCode ${target} SOURCES)
+    list(FILTER byteCode INCLUDE REGEX "/qmlcache/.*_qml\\.cpp$")
+    set_source_files_properties(${byteCode} PROPERTIES UNITY_GROUP qml)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
     # The generated type registration includes headers by their bare names.
     target_include_directories(${target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_link_libraries(${target} PUBLIC Qt6::Qml)

@@ -18,7 +18,8 @@ namespace {
 /// Leaves the store as a user would have who has been here before.
 void prepareStore(LocalStore& store, const QString& userId, const QString& password)
 {
-    store.setPermissionOn(true);
+    if (!store.permissionOn())
+        store.setPermissionOn(true);
     if (userId.isEmpty())
         return;
     store.setAutoLogin(true);

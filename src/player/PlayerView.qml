@@ -19,9 +19,10 @@ Item {
             player.video = output.videoSink;
     }
 
-    VideoOutput {
-        id: output
+    Item {
+        id: surface
 
+        readonly property bool software: GraphicsInfo.api === GraphicsInfo.Software
         readonly property bool onItsSide: rotation !== 0
 
         objectName: "vPlayer"
@@ -30,11 +31,23 @@ Item {
         width: onItsSide ? view.height : view.width
         height: onItsSide ? view.width : view.height
         rotation: view.player ? view.player.videoRotation : 0
-        // The aspect is the broadcast's word, or the viewer's choice, not the frames'.
-        fillMode: VideoOutput.Stretch
+
+        VideoOutput {
+            id: output
+
+            anchors.fill: parent
+            visible: !surface.software
+            // The aspect is the broadcast's word, or the viewer's choice, not the frames'.
+            fillMode: VideoOutput.Stretch
+        }
+
+        SoftwareVideoOutput {
+            anchors.fill: parent
+            source: surface.software && visible ? output.videoSink : null
+        }
 
         transform: Scale {
-            origin.x: output.width / 2
+            origin.x: surface.width / 2
             xScale: view.player && view.player.videoMirrored ? -1 : 1
         }
     }

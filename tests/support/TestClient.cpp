@@ -1,6 +1,7 @@
 #include "support/TestClient.h"
 
 #include "app/PAVILO_ANDROID.h"
+#include "desktop/Renderer.h"
 #include "media/CaptureDevices.h"
 
 using namespace Qt::StringLiterals;
@@ -11,6 +12,7 @@ TestClient::TestClient(DevServer& server)
     : capture(new media::CaptureDevices(media::CaptureDevices::forTests()))
     , m_server(server)
 {
+    chooseRenderer();
     config.ENV_URL = server.envUrl();
     // The servers date their records by the real clock.
     fake.clock.setNow(QDateTime::currentDateTime());

@@ -1,5 +1,7 @@
 #include "desktop/DesktopPlatform.h"
 
+#include "desktop/Renderer.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -24,6 +26,7 @@ DesktopPlatform::DesktopPlatform(const QString& profileDir)
     , m_keyStorage(m_device.applicationId(), m_profileDir)
     , m_instance(m_profileDir)
 {
+    chooseRenderer();
     QObject::connect(&m_instance, &SingleInstance::launchedAgain, &m_device, &DesktopDevice::launch);
 }
 

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "media/ImageScaler.h"
+
+#include <QPointer>
+#include <QQuickItem>
+#include <QVideoSink>
+
+namespace pavilo {
+
+/// Stretches a sink's pictures over itself. It stands in for VideoOutput, which Qt Quick's software renderer skips.
+class SoftwareVideoOutput : public QQuickItem {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVideoSink* source READ source WRITE setSource NOTIFY sourceChanged)
+
+public:
+    explicit SoftwareVideoOutput(QQuickItem* parent = nullptr);
+
+    QVideoSink* source() const { return m_source; }
+    void setSource(QVideoSink* source);
+
+signals:
+    void sourceChanged();
+
+protected:
+    QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+
+private:
+    QSize pixelSize() const;
+
+    QPointer<QVideoSink> m_source;
+    media::ImageScaler m_scaler;
+};
+
+} // namespace pavilo
