@@ -47,7 +47,7 @@ Figures measureDecoding(Stage& stage)
     Comparison cpu;
     for (int run = 0; run < runs; ++run) {
         Subject ours(Stage::program(u"decoder"_s), {server, name});
-        const Subject peer(u"ffmpeg"_s, u"-v error -nostdin -rtmp_app %1 -rtmp_playpath %2 -i %3 -f null -"_s
+        const Subject peer(u"ffmpeg"_s, u"-v fatal -nostdin -rtmp_app %1 -rtmp_playpath %2 -i %3 -f null -"_s
                                             .arg(application, name, server)
                                             .split(u' '));
         const CpuUse use = measureCpu(ours, peer);

@@ -30,17 +30,33 @@ Item {
     Repeater {
         model: layerView.hearts.moviePlaying ? 1 : 0
 
-        AnimatedSprite {
+        // Not an AnimatedSprite: the software renderer refuses a sheet this large.
+        Item {
+            id: movie
+
+            readonly property size frameSize: layerView.hearts.movieFrameSize
+            readonly property int columns: Math.max(1, Math.floor(sheet.implicitWidth / frameSize.width))
+            property int currentFrame: 0
+
             objectName: "heartMovie"
             anchors.fill: parent
-            source: layerView.hearts.movie
-            frameWidth: layerView.hearts.movieFrameSize.width
-            frameHeight: layerView.hearts.movieFrameSize.height
-            frameCount: layerView.hearts.movieFrameCount
-            frameDuration: layerView.hearts.movieFrameMs
-            interpolate: false
-            loops: 1
-            finishBehavior: AnimatedSprite.FinishAtFinalFrame
+            clip: true
+
+            Image {
+                id: sheet
+
+                x: -(movie.currentFrame % movie.columns) * movie.width
+                y: -Math.floor(movie.currentFrame / movie.columns) * movie.height
+                width: implicitWidth * movie.width / movie.frameSize.width
+                height: implicitHeight * movie.height / movie.frameSize.height
+                source: layerView.hearts.movie
+            }
+
+            NumberAnimation on currentFrame  {
+                from: 0
+                to: layerView.hearts.movieFrameCount - 1
+                duration: to * layerView.hearts.movieFrameMs
+            }
         }
     }
 }
