@@ -14,8 +14,9 @@ SoftwareVideoOutput::SoftwareVideoOutput(QQuickItem* parent)
     connect(this, &QQuickItem::heightChanged, this, &QQuickItem::update);
 }
 
-void SoftwareVideoOutput::setSource(QVideoSink* source)
+void SoftwareVideoOutput::setSource(QObject* sink)
 {
+    auto* source = qobject_cast<QVideoSink*>(sink);
     if (source == m_source)
         return;
     if (m_source)

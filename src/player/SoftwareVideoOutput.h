@@ -12,13 +12,14 @@ namespace pavilo {
 class SoftwareVideoOutput : public QQuickItem {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QVideoSink* source READ source WRITE setSource NOTIFY sourceChanged)
+    // A QVideoSink, a type that qmllint does not know.
+    Q_PROPERTY(QObject* source READ source WRITE setSource NOTIFY sourceChanged)
 
 public:
     explicit SoftwareVideoOutput(QQuickItem* parent = nullptr);
 
-    QVideoSink* source() const { return m_source; }
-    void setSource(QVideoSink* source);
+    QObject* source() const { return m_source; }
+    void setSource(QObject* sink);
 
 signals:
     void sourceChanged();

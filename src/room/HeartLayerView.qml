@@ -34,9 +34,10 @@ Item {
         Item {
             id: movie
 
-            readonly property size frameSize: layerView.hearts.movieFrameSize
-            readonly property int columns: Math.max(1, Math.floor(sheet.implicitWidth / frameSize.width))
-            property int currentFrame: 0
+            readonly property real frameWidth: layerView.hearts.movieFrameSize.width
+            readonly property real frameHeight: layerView.hearts.movieFrameSize.height
+            readonly property int columns: Math.max(1, Math.floor(sheet.implicitWidth / frameWidth))
+            property int currentFrame
 
             objectName: "heartMovie"
             anchors.fill: parent
@@ -47,8 +48,8 @@ Item {
 
                 x: -(movie.currentFrame % movie.columns) * movie.width
                 y: -Math.floor(movie.currentFrame / movie.columns) * movie.height
-                width: implicitWidth * movie.width / movie.frameSize.width
-                height: implicitHeight * movie.height / movie.frameSize.height
+                width: implicitWidth * movie.width / movie.frameWidth
+                height: implicitHeight * movie.height / movie.frameHeight
                 source: layerView.hearts.movie
             }
 
