@@ -102,7 +102,7 @@ void AppService::call(const QString& method, const QVariantList& arguments, QObj
     if (!context)
         return m_connection->call(method, arguments);
 
-    // Whichever comes first, the answer or the deadline, ends the call and so silences the other.
+    // The answer, the deadline or the end of the connection: the first ends the call and so silences the others.
     auto* pending = new QObject(context);
     const auto succeed = [pending, onResult = std::move(onResult)](const QVariant& result) {
         delete pending;
@@ -114,6 +114,8 @@ void AppService::call(const QString& method, const QVariantList& arguments, QObj
             onError();
     };
     m_clock.schedule(15s, pending, fail, Clock::Purpose::Deadline);
+    connect(
+        m_connection, &rtmp::Connection::linkDropped, pending, [fail] { fail(); }, Qt::QueuedConnection);
     m_connection->call(method, arguments, {pending, succeed, fail});
 }
 

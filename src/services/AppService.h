@@ -24,7 +24,8 @@ struct Config;
 /// The one connection to the application server, which holds the login and knows the live channels.
 ///
 /// A call made while not connected is not sent, and none of its handlers runs. One that is sent ends in its result
-/// handler, or in its error handler after an error or 15 s of silence, as long as its context lives.
+/// handler, or in its error handler after an error, 15 s of silence or the end of its connection, as long as its
+/// context lives.
 class AppService : public QObject {
     Q_OBJECT
 

@@ -180,6 +180,18 @@ TEST_F(LiveTab, AnEntryLogsInOnTheChannelsServerAndTheReloadMovesBack)
     EXPECT_TRUE(client.message().isNull());
 }
 
+TEST_F(LiveTab, AFetchEndsWhenAnEntryTakesTheConnectionFromUnderIt)
+{
+    LiveListComponent& list = start();
+    const devserver::Hold channels = server.app().holdNext(u"getChannelList"_s);
+    http().holdNext(u"dealLive/watch"_s);
+    list.init();
+    ASSERT_EVENTUALLY(channels.arrived());
+    tapChannel(client, list, seed::OtherServerChannel);
+    ASSERT_EVENTUALLY(http().count(u"dealLive/watch"_s) == 1);
+    EXPECT_FALSE(list.fetching());
+}
+
 TEST_F(LiveTab, AMessageSurvivesTheLoadOfEveryListPage)
 {
     start();
