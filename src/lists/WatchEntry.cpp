@@ -170,8 +170,10 @@ void WatchEntry::startWatch(const QString& password)
 {
     setBusy(true);
     const auto request = [this, password] { requestStartWatchAPI(u"watch"_s, "param[password]", password); };
-    if (m_policy.switchesServer && m_channel.serverApp != m_services.holders.connect_app_url)
-        m_services.appService.moveTo(m_channel.serverApp, m_attempt.get(), request, [this] { end(); });
+    // Connecting to no address would count as a lost server, and end the application.
+    const QString& server = m_channel.serverApp;
+    if (m_policy.switchesServer && !server.isEmpty() && server != m_services.holders.connect_app_url)
+        m_services.appService.moveTo(server, m_attempt.get(), request, [this] { end(); });
     else
         request();
 }

@@ -245,6 +245,14 @@ TEST_P(LiveEntry, TheLateAnswerOfAnAbandonedEntryOpensNothing)
     EXPECT_EQ(rooms[0].casterStream, u"onair/8002"_s);
 }
 
+TEST_P(LiveEntry, AChannelThatNamesNoServerIsEnteredOnThePresentOne)
+{
+    start();
+    entry->enter({.idx = seed::FreeChannel, .userMax = 1});
+    awaitRoom();
+    EXPECT_EQ(holders().connect_app_url, server.addresses().app[0]);
+}
+
 TEST_P(LiveEntry, EveryFailureEndsTheEntry)
 {
     start();
