@@ -44,8 +44,9 @@ void LiveListComponent::orderByChangeHandler(int index)
 
 bool LiveListComponent::prepareBanner()
 {
-    m_banner.setBanners(services().holders.banner_data);
-    return !services().holders.banner_data.isEmpty();
+    const auto& banners = services().holders.banner_data;
+    m_banner.setBanners(banners.value_or(QList<Banner>()));
+    return banners.has_value();
 }
 
 void LiveListComponent::setReturning(bool returning)

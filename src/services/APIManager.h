@@ -48,7 +48,7 @@ public:
 
     QMap<QString, QString> link_data;
     EventRanking event_ranking_data;
-    QList<Banner> banner_data;
+    std::optional<QList<Banner>> banner_data;
 
     std::optional<SavedSetUp> repository_data;
     /// The camera presets by name, as a LivePlayer takes them.

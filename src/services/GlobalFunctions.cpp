@@ -79,8 +79,11 @@ void GlobalFunctions::requestBannerAPI()
 {
     m_services.api.send(Label::Banner, m_services.api.returnCommonParams(), this, [this](const Answer& answer) {
         const QVariant main = value::at(answer.data, "main");
-        if (answer.accepted() && value::isPresent(main))
-            m_services.holders.banner_data = value::records<Banner>(value::at(main, "top"));
+        if (!answer.accepted() || !value::isPresent(main))
+            return;
+        const QVariant top = value::at(main, "top");
+        m_services.holders.banner_data =
+            value::isPresent(top) ? std::optional(value::records<Banner>(top)) : std::nullopt;
     });
 }
 

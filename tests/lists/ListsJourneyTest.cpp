@@ -24,7 +24,7 @@ TEST_F(ListsJourney, SortWatchTheBannerAndEnterAPasswordRoom)
     server.feed(seed::PasswordChannel);
     client.startAs(seed::Viewer);
     TestWindow window(client);
-    ASSERT_EVENTUALLY(!holders().banner_data.isEmpty());
+    ASSERT_EVENTUALLY(holders().banner_data);
     LiveListComponent& list = awaitLiveList(client);
     window.click(u"refreshButton"_s);
     awaitRows(client, list);
@@ -36,7 +36,7 @@ TEST_F(ListsJourney, SortWatchTheBannerAndEnterAPasswordRoom)
     window.settle();
     client.fake.clock.advance(4000);
     window.click(u"banner"_s);
-    EXPECT_EQ(client.fake.device.openedUrls, QList{QUrl(holders().banner_data[1].urlWeb)});
+    EXPECT_EQ(client.fake.device.openedUrls, QList{QUrl(holders().banner_data->at(1).urlWeb)});
     window.screenshot(u"live-newest"_s);
 
     QMetaObject::invokeMethod(&window.await(u"rows"_s), "positionViewAtEnd");

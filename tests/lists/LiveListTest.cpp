@@ -19,12 +19,8 @@ protected:
     LiveListComponent& start(const QString& id = seed::Viewer)
     {
         id.isEmpty() ? client.startAsGuest() : client.startAs(id);
-        client.await(
-            [&] {
-                return holders().banner_data.size() == server.state().banners
-                       && !holders().event_ranking_data.bjRank.isEmpty();
-            },
-            u"the shared answers"_s);
+        client.await([&] { return holders().banner_data && !holders().event_ranking_data.bjRank.isEmpty(); },
+                     u"the shared answers"_s);
         return reload();
     }
 
@@ -44,7 +40,7 @@ protected:
 
 TEST_F(LiveTab, FillsRowByRowAndALaterResultReplacesTheRows)
 {
-    server.state().banners = 0;
+    http().refuseNext(u"banner"_s, {});
     client.startAsGuest();
     LiveListComponent& list = *client.awaitPage<LiveListPage>().list();
     ASSERT_EVENTUALLY(!list.busy());
@@ -149,6 +145,17 @@ TEST_F(LiveTab, TheBannerTurnsWhileItsRowExists)
     row.reset();
     client.fake.clock.advance(3000);
     EXPECT_EQ(banner.current(), 1);
+}
+
+TEST_F(LiveTab, ABannerAnswerWithoutEntriesKeepsItsRow)
+{
+    server.state().banners = 0;
+    LiveListComponent& list = start();
+    EXPECT_TRUE(list.rows()->at(0)->banner);
+    list.banner()->showIn(&list);
+    client.fake.clock.advance(3000);
+    list.banner()->openLink();
+    EXPECT_TRUE(client.fake.device.openedUrls.isEmpty());
 }
 
 TEST_F(LiveTab, ANewPageStartsFromTheServersOrderAndMayBeTheLeagues)
