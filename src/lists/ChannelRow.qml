@@ -16,6 +16,9 @@ ListRow {
     required property url listUpMark
     required property url levelMark
     required property url rankMark
+    // Keeps the thumbnail from being asked for yet.
+    property bool thumbnailHeld: false
+    readonly property alias thumbnailStatus: picture.status
 
     height: 250
     verticalPadding: 20
@@ -28,7 +31,7 @@ ListRow {
             width: 280
             height: 210
             radius: 20
-            source: row.thumbnail
+            source: row.thumbnailHeld ? "" : row.thumbnail
             fallback: "qrc:/assets/pictures/default_thumbnail.svg"
 
             Mark {

@@ -10,6 +10,7 @@ ListRow {
     required property string caster
     required property bool onAir
     required property bool adult
+    property bool cacheProfile: true
 
     height: 220
     text: title
@@ -30,6 +31,7 @@ ListRow {
                 anchors.fill: parent
                 anchors.margins: 12
                 circle: true
+                cache: row.cacheProfile
                 source: row.profile
                 fallback: "qrc:/assets/pictures/default_profile.svg"
             }

@@ -33,6 +33,7 @@ Item {
 
         delegate: FavorRow {
             dark: true
+            cacheProfile: false
             onClicked: view.list.channelClick(index)
         }
     }

@@ -16,7 +16,17 @@ ListPane {
     emptyText: "진행 중인 다른 방송이 없습니다."
 
     delegate: ChannelRow {
+        id: row
+
         dark: true
+        thumbnailHeld: true
         onClicked: pane.list.channelClick(index)
+        onThumbnailStatusChanged: thumbnails.start()
+        Component.onCompleted: thumbnails.add(row)
+        Component.onDestruction: thumbnails.remove(row)
+    }
+
+    ThumbnailQueue {
+        id: thumbnails
     }
 }

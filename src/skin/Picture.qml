@@ -13,6 +13,7 @@ Item {
     property int fillMode: Image.PreserveAspectFit
     property bool autoWidth: false
     property bool asynchronous: true
+    property alias cache: image.cache
     readonly property int status: image.status
 
     readonly property int _pixelWidth: autoWidth ? 0 : Math.ceil(width * Theme.rasterScale)

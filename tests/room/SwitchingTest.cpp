@@ -3,6 +3,8 @@
 #include "shell/GenericPopups.h"
 #include "support/TestWindow.h"
 
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QVideoFrame>
 
 using namespace Qt::StringLiterals;
@@ -84,6 +86,29 @@ TEST_F(Switching, ByClicksToAnotherServerToAFavouriteAndOut)
     EXPECT_GE(awaitLiveList(client).rows()->rowCount(), 10);
     EXPECT_TRUE(server.app().isLoggedIn(seed::Viewer));
     EXPECT_TRUE(client.message().isNull());
+}
+
+TEST_F(Switching, TheListAsksForOneThumbnailAtATime)
+{
+    QTcpServer pictures;
+    ASSERT_TRUE(pictures.listen(QHostAddress::LocalHost));
+    for (auto& [code, channel] : server.state().channels)
+        channel.overrides[u"imgThumbnail"_s] = u"http://127.0.0.1:%1/%2"_s.arg(pictures.serverPort()).arg(code);
+    start({seed::FreeChannel});
+    TestWindow window(client);
+    showLiveList();
+
+    for (int row = 0; row < 3; ++row) {
+        ASSERT_EVENTUALLY(pictures.hasPendingConnections());
+        QTcpSocket* socket = pictures.nextPendingConnection();
+        ASSERT_EVENTUALLY(socket->canReadLine());
+        window.settle();
+        ASSERT_FALSE(pictures.hasPendingConnections());
+
+        const QByteArray picture = "P1 1 1 0\n";
+        socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + picture);
+        socket->disconnectFromHost();
+    }
 }
 
 TEST_F(Switching, OnlyAnAcceptedEntrySwitchesAndOnlyOnce)
