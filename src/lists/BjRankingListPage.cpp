@@ -12,7 +12,7 @@ namespace pavilo {
 BjRankingListPage::BjRankingListPage(Services& services, PageStack& stack)
     : ListPage(services, stack, u"Lists/BjRankingListView.qml"_s)
     , m_entry(services, WatchSource::Ranking)
-    , m_rows(RankingRow::roles())
+    , m_liveCollection(RankingRow::roles())
 {
     follow(m_entry);
     takeHeartOrders();
@@ -51,14 +51,14 @@ void BjRankingListPage::orderByChangeHandler(int index)
         return;
     m_typeIndex = index;
     emit typeIndexChanged();
-    m_rows.replace({});
+    m_liveCollection.replace({});
     reqGetBjRankingAPI();
 }
 
 void BjRankingListPage::clickPlayLive(int row)
 {
-    if (const RankingRow* tapped = m_rows.at(row); tapped && tapped->hasChannel)
-        m_entry.enterChannelOf(tapped->userIdx);
+    if (const RankingRow* tapped = m_liveCollection.at(row); tapped && tapped->hasChannel)
+        m_entry.bookmarkChannelCheck(tapped->userIdx);
 }
 
 void BjRankingListPage::rankingResultHandler(const Answer& answer)
@@ -72,7 +72,7 @@ void BjRankingListPage::rankingResultHandler(const Answer& answer)
     QList<RankingRow> rows;
     for (const QVariant& entry : value::list(answer.object))
         rows.append(RankingRow::from(entry, m_typeIndex));
-    m_rows.replace(std::move(rows));
+    m_liveCollection.replace(std::move(rows));
 }
 
 } // namespace pavilo

@@ -21,7 +21,7 @@ public:
 
     void activate() override;
 
-    RowModel<RankingRow>* rows() { return &m_rows; }
+    RowModel<RankingRow>* rows() { return &m_liveCollection; }
     static QStringList typeLabels();
     int typeIndex() const { return m_typeIndex; }
     bool busy() const { return m_entry.busy(); }
@@ -38,7 +38,7 @@ private:
     void rankingResultHandler(const Answer& answer);
 
     WatchEntry m_entry;
-    RowModel<RankingRow> m_rows;
+    RowModel<RankingRow> m_liveCollection;
     int m_typeIndex = 0;
     /// The context of the latest load; replacing it silences the one before.
     std::unique_ptr<QObject> m_load;

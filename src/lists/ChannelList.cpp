@@ -23,7 +23,7 @@ void ChannelList::init()
 
 void ChannelList::requestChannelListAPI()
 {
-    if (m_fetching)
+    if (m_reqOn)
         return;
     setFetching(true);
 
@@ -40,7 +40,7 @@ void ChannelList::requestChannelListAPI()
 
 void ChannelList::setFetching(bool fetching)
 {
-    m_fetching = fetching;
+    m_reqOn = fetching;
     setProgressView(fetching);
     emit busyChanged();
 }

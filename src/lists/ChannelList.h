@@ -19,10 +19,10 @@ class ChannelList : public QObject {
 
 public:
     virtual QAbstractItemModel* rows() = 0;
-    virtual bool busy() const { return m_fetching || entering(); }
+    virtual bool busy() const { return m_reqOn || entering(); }
     /// A fetch has ended with nothing to show.
     bool notResult() const { return m_notResult; }
-    bool fetching() const { return m_fetching; }
+    bool fetching() const { return m_reqOn; }
     WatchEntry& entry() { return m_entry; }
 
     /// Abandons the entry under way and fetches anew, unless a fetch is running.
@@ -53,7 +53,7 @@ private:
 
     Services& m_services;
     WatchEntry m_entry;
-    bool m_fetching = false;
+    bool m_reqOn = false;
     bool m_notResult = false;
 };
 

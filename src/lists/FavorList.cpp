@@ -26,19 +26,19 @@ RowModel<FavorRow>::Roles favorRoles()
 
 FavorList::FavorList(Services& services, WatchSource source)
     : ChannelList(services, source)
-    , m_rows(favorRoles())
+    , m_liveCollection(favorRoles())
 {
 }
 
 void FavorList::channelClick(int row)
 {
-    if (const FavorRow* tapped = m_rows.at(row); tapped && tapped->channelInfo)
+    if (const FavorRow* tapped = m_liveCollection.at(row); tapped && tapped->channelInfo)
         entry().enter(*tapped->channelInfo);
 }
 
 void FavorList::setFilter(Filter filter)
 {
-    m_filter = filter;
+    m_filterType = filter;
     applyFilter();
 }
 
@@ -81,10 +81,10 @@ void FavorList::merge(const QList<ChannelInfo>& channels)
 void FavorList::applyFilter()
 {
     QList<FavorRow> shown = m_favourites.value_or(QList<FavorRow>());
-    if (m_filter != Filter::All)
+    if (m_filterType != Filter::All)
         shown.removeIf(
-            [this](const FavorRow& row) { return row.channelInfo.has_value() != (m_filter == Filter::OnAir); });
-    m_rows.replace(shown);
+            [this](const FavorRow& row) { return row.channelInfo.has_value() != (m_filterType == Filter::OnAir); });
+    m_liveCollection.replace(shown);
     setNotResult(m_favourites && shown.isEmpty());
 }
 

@@ -25,11 +25,11 @@ public:
 
     FavorList(Services& services, WatchSource source);
 
-    RowModel<FavorRow>* rows() override { return &m_rows; }
+    RowModel<FavorRow>* rows() override { return &m_liveCollection; }
     void channelClick(int row) override;
 
 protected:
-    Filter filter() const { return m_filter; }
+    Filter filter() const { return m_filterType; }
     void setFilter(Filter filter);
     /// Shows no rows until the next fetch has ended.
     void clearRows();
@@ -39,9 +39,9 @@ private:
     void merge(const QList<ChannelInfo>& channels);
     void applyFilter();
 
-    Filter m_filter = Filter::OnAir;
+    Filter m_filterType = Filter::OnAir;
     std::optional<QList<FavorRow>> m_favourites;
-    RowModel<FavorRow> m_rows;
+    RowModel<FavorRow> m_liveCollection;
 };
 
 } // namespace pavilo

@@ -13,21 +13,21 @@ namespace pavilo {
 
 LiveList::LiveList(Services& services, WatchSource source, const QString& listCode)
     : ChannelList(services, source)
-    , m_leagueCode(listCode == u"vorlinga" ? listCode : QString())
-    , m_rows(LiveRow::roles(services, source))
-    , m_rowTimer(services.clock, [this] { addNextRow(); })
+    , m_appPartnerCode(listCode == u"vorlinga" ? listCode : QString())
+    , m_liveCollection(LiveRow::roles(services, source))
+    , m_listTimer(services.clock, [this] { addNextRow(); })
 {
 }
 
 void LiveList::channelClick(int row)
 {
-    if (const LiveRow* tapped = m_rows.at(row); tapped && !tapped->banner)
+    if (const LiveRow* tapped = m_liveCollection.at(row); tapped && !tapped->banner)
         entry().enter(tapped->channelObj);
 }
 
 Label LiveList::mediaListLabel() const
 {
-    return m_leagueCode.isEmpty() ? Label::MediaLive : Label::MediaLiveVorlinga;
+    return m_appPartnerCode.isEmpty() ? Label::MediaLive : Label::MediaLiveVorlinga;
 }
 
 void LiveList::mediaListHandler(const QVariant& mediaList)
@@ -41,7 +41,7 @@ void LiveList::mediaListHandler(const QVariant& mediaList)
         setNotResult(true);
         endFetch();
     };
-    services().appService.getChannelList(m_leagueCode, this, resultHandler, [this] { endFetch(); });
+    services().appService.getChannelList(m_appPartnerCode, this, resultHandler, [this] { endFetch(); });
 }
 
 bool LiveList::isShown(const ChannelInfo& channel) const
@@ -68,23 +68,23 @@ void LiveList::show(QList<ChannelInfo> channels)
     for (ChannelInfo& channel : sortChannelList(std::move(channels), services().holders.event_ranking_data, sortKey()))
         result.append(LiveRow{std::move(channel)});
 
-    m_rowTimer.stop();
+    m_listTimer.stop();
     m_comingRows.clear();
     setNotResult(result.isEmpty());
-    if (m_rows.rowCount() == 0 && !result.isEmpty()) {
+    if (m_liveCollection.rowCount() == 0 && !result.isEmpty()) {
         m_comingRows = std::move(result);
-        m_rowTimer.startRepeating(10ms);
+        m_listTimer.startRepeating(10ms);
     } else {
-        m_rows.replace(std::move(result));
+        m_liveCollection.replace(std::move(result));
     }
     endFetch();
 }
 
 void LiveList::addNextRow()
 {
-    m_rows.append(m_comingRows.takeFirst());
+    m_liveCollection.append(m_comingRows.takeFirst());
     if (m_comingRows.isEmpty())
-        m_rowTimer.stop();
+        m_listTimer.stop();
 }
 
 } // namespace pavilo

@@ -16,7 +16,7 @@ public:
     /// The list code "vorlinga" asks for the league's channels.
     LiveList(Services& services, WatchSource source, const QString& listCode = {});
 
-    RowModel<LiveRow>* rows() override { return &m_rows; }
+    RowModel<LiveRow>* rows() override { return &m_liveCollection; }
     void channelClick(int row) override;
 
 protected:
@@ -31,10 +31,10 @@ private:
     void show(QList<ChannelInfo> channels);
     void addNextRow();
 
-    QString m_leagueCode;
-    RowModel<LiveRow> m_rows;
+    QString m_appPartnerCode; ///< The league's code; empty for this partner's own list.
+    RowModel<LiveRow> m_liveCollection;
     QList<LiveRow> m_comingRows;
-    Timer m_rowTimer;
+    Timer m_listTimer;
 };
 
 } // namespace pavilo

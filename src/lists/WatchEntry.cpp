@@ -43,7 +43,7 @@ void WatchEntry::enter(const ChannelInfo& channel)
         begin(channel);
 }
 
-void WatchEntry::enterChannelOf(const QString& casterIdx)
+void WatchEntry::bookmarkChannelCheck(const QString& casterIdx)
 {
     if (!passesGuard())
         return;
@@ -70,16 +70,16 @@ bool WatchEntry::passesGuard()
 
 void WatchEntry::begin(const ChannelInfo& channel)
 {
-    if (m_underWay)
+    if (m_enterViewOn)
         return m_services.popups.alert(u"방송 입장 중 입니다."_s);
 
     abandon();
     m_attempt = std::make_unique<QObject>();
-    m_channel = channel;
+    m_channelTempData = channel;
     if (m_policy.offersWebPlayer && m_services.device.isIOS() && channel.encodeH264 == u"Y")
         return offerWebPlayer();
 
-    m_underWay = true;
+    m_enterViewOn = true;
     const bool adultForAdult = channel.isAdult == u"Y" && userOf(m_services).authBirthdayAdultYN == u"Y";
     if (m_policy.adultNotice && adultForAdult && !m_services.vars.check_adult)
         showAdultNotice();
@@ -90,7 +90,7 @@ void WatchEntry::begin(const ChannelInfo& channel)
 void WatchEntry::offerWebPlayer()
 {
     const auto goPlayWeb = [this] {
-        m_services.device.openUrl(QUrl(m_channel.webPlayerUrl + u"&sessKey="_s + m_services.holders.sessKey()));
+        m_services.device.openUrl(QUrl(m_channelTempData.webPlayerUrl + u"&sessKey="_s + m_services.holders.sessKey()));
     };
     m_services.popups.show({.msg = u"해당 방송은 모바일 웹에서만\n시청이 가능합니다."_s,
                             .type = AlertType::Select,
@@ -113,7 +113,7 @@ void WatchEntry::checkViewLive()
 {
     if (refusedAsUnverified() || refusedAsFull())
         end();
-    else if (m_channel.isPwd == u"Y")
+    else if (m_channelTempData.isPwd == u"Y")
         askPassword();
     else
         startWatch({});
@@ -121,7 +121,7 @@ void WatchEntry::checkViewLive()
 
 bool WatchEntry::refusedAsUnverified()
 {
-    if (m_channel.isAdult != u"Y" || userOf(m_services).authBirthdayAdultYN != u"N")
+    if (m_channelTempData.isAdult != u"Y" || userOf(m_services).authBirthdayAdultYN != u"N")
         return false;
 
     PopupManager::Box box{.msg = u"19금 방송입니다.\n성인 인증 후 시청이 가능합니다."_s, .owner = m_attempt.get()};
@@ -138,9 +138,9 @@ bool WatchEntry::refusedAsUnverified()
 
 bool WatchEntry::refusedAsFull()
 {
-    if (m_channel.users < m_channel.userMax)
+    if (m_channelTempData.users < m_channelTempData.userMax)
         return false;
-    if (m_channel.channelType == u"direct" && !m_policy.fullDirect.isEmpty()) {
+    if (m_channelTempData.channelType == u"direct" && !m_policy.fullDirect.isEmpty()) {
         m_services.popups.alert(m_policy.fullDirect.toString());
         return true;
     }
@@ -160,7 +160,7 @@ void WatchEntry::askPassword()
     const auto inputPwd = [this](bool confirmed, const QVariant& typed) {
         if (!confirmed)
             return end();
-        m_underWay = m_policy.holdsAfterPrompt;
+        m_enterViewOn = m_policy.holdsAfterPrompt;
         startWatch(typed.toString());
     };
     m_services.sharedObj.nativeTextinputDigStart(u"비밀번호를 입력하세요"_s, m_attempt.get(), inputPwd);
@@ -168,10 +168,10 @@ void WatchEntry::askPassword()
 
 void WatchEntry::startWatch(const QString& password)
 {
-    setBusy(true);
+    setBusyIndicatorOver(true);
     const auto request = [this, password] { requestStartWatchAPI(u"watch"_s, "param[password]", password); };
     // Connecting to no address would count as a lost server, and end the application.
-    const QString& server = m_channel.serverApp;
+    const QString& server = m_channelTempData.serverApp;
     if (m_policy.switchesServer && !server.isEmpty() && server != m_services.holders.connect_app_url)
         m_services.appService.moveTo(server, m_attempt.get(), request, [this] { end(); });
     else
@@ -181,7 +181,7 @@ void WatchEntry::startWatch(const QString& password)
 void WatchEntry::requestStartWatchAPI(const QString& action, const char* field, const QString& value)
 {
     Fields fields = m_services.api.returnCommonParams();
-    fields.add("param[action]", action).add("param[mediaCode]", m_channel.idx);
+    fields.add("param[action]", action).add("param[mediaCode]", m_channelTempData.idx);
     if (!value.isEmpty())
         fields.add(field, value);
 
@@ -197,7 +197,7 @@ void WatchEntry::requestStartWatchAPI(const QString& action, const char* field, 
 void WatchEntry::watchResultHandler(const Answer& answer)
 {
     if (answer.accepted()) {
-        setBusy(false);
+        setBusyIndicatorOver(false);
         m_services.holders.live_watch_data = WatchData::from(answer.data);
         return goViewLive();
     }
@@ -226,15 +226,15 @@ void WatchEntry::banWatchHandler(const QString& message)
 
 void WatchEntry::pay(const QString& coin)
 {
-    m_underWay = m_policy.holdsAfterPrompt;
-    setBusy(m_policy.busyWhilePaying);
+    m_enterViewOn = m_policy.holdsAfterPrompt;
+    setBusyIndicatorOver(m_policy.busyWhilePaying);
     requestStartWatchAPI(u"spon"_s, "param[coin]", coin);
 }
 
 void WatchEntry::goViewLive()
 {
     const WatchData::Media& media = m_services.holders.live_watch_data->media;
-    ChannelInfo channel = m_channel;
+    ChannelInfo channel = m_channelTempData;
     QString stream = media.codeCodec;
     if (m_policy.takesChatServer) {
         channel.casterChatServer = media.serverChat;
@@ -253,11 +253,11 @@ void WatchEntry::goViewLive()
 
 void WatchEntry::end()
 {
-    m_underWay = false;
-    setBusy(false);
+    m_enterViewOn = false;
+    setBusyIndicatorOver(false);
 }
 
-void WatchEntry::setBusy(bool busy)
+void WatchEntry::setBusyIndicatorOver(bool busy)
 {
     if (std::exchange(m_busy, busy) != busy)
         emit busyChanged();

@@ -22,14 +22,14 @@ public:
 
     void enter(const ChannelInfo& channel);
     /// The same, after asking the application server for the broadcaster's channel.
-    void enterChannelOf(const QString& casterIdx);
+    void bookmarkChannelCheck(const QString& casterIdx);
     /// Takes down the entry's prompts. Its answer, if one is still due, opens nothing.
     void abandon();
 
     bool busy() const { return m_busy; }
 
 signals:
-    /// Further taps are refused while the room opens or switches, until abandon().
+    /// The entry stays as it is while the room opens or switches, until abandon().
     void accepted(const pavilo::ChannelInfo& channel);
     void verificationWanted(const QVariant& pageData);
     void reloadWanted();
@@ -53,14 +53,14 @@ private:
     void goViewLive();
 
     void end();
-    void setBusy(bool busy);
+    void setBusyIndicatorOver(bool busy);
 
     Services& m_services;
     const WatchPolicy& m_policy;
-    ChannelInfo m_channel;
+    ChannelInfo m_channelTempData;
     /// Owns the prompts and callbacks of one entry, so that none of them can reach the next.
     std::unique_ptr<QObject> m_attempt;
-    bool m_underWay = false;
+    bool m_enterViewOn = false; ///< An entry is under way, so another tap is refused.
     bool m_busy = false;
 };
 

@@ -98,15 +98,23 @@ void BroadcastSettingPage::pick(const QString& title, const QList<Option>& rows,
 
 void BroadcastSettingPage::broadCastStart()
 {
-    if (m_starting || !checkCaster())
+    if (m_starting || !checkChannelInfo())
         return;
-    if (const QString message = complaint(); !message.isEmpty())
-        return m_services.popups.alert(message, this);
 
     m_starting = true;
     require(Device::Permission::Camera, u"카메라 사용권한을 허가하여야 합니다."_s, [this] {
         require(Device::Permission::Microphone, u"마이크 사용권한을 허가하여야 합니다."_s, [this] { handOver(); });
     });
+}
+
+bool BroadcastSettingPage::checkChannelInfo()
+{
+    if (!checkCaster())
+        return false;
+    const QString message = complaint();
+    if (!message.isEmpty())
+        m_services.popups.alert(message, this);
+    return message.isEmpty();
 }
 
 bool BroadcastSettingPage::checkCaster()
@@ -168,7 +176,7 @@ ChannelInfo BroadcastSettingPage::channelRecord() const
     const UserRecord& user = *holders.login_data;
 
     ChannelInfo record;
-    // The application server fills these in.
+    // A new broadcast is registered with null for these, not with their defaults.
     record.base64YN = record.bannerUp = record.topRank = record.deviceType = record.encodeH264 = QString();
     record.listType = u"live"_s;
     record.saveType = m_saved->typeSave.isNull() ? u"rec"_s : m_saved->typeSave;

@@ -35,6 +35,7 @@ private:
     void loadRepositoryHandler(const Answer& answer);
     void pick(const QString& title, const QList<Option>& rows, void (BroadcastForm::*choose)(int num));
 
+    bool checkChannelInfo();
     bool checkCaster();
     QString complaint() const;
     void require(Device::Permission permission, const QString& refusal, const std::function<void()>& then);
