@@ -17,12 +17,6 @@ namespace {
 constexpr int scaleW = 16;
 constexpr int scaleH = 9;
 
-void resetAspect(GlobalVars& vars)
-{
-    vars.player_scalew = scaleW;
-    vars.player_scaleh = scaleH;
-}
-
 } // namespace
 
 LivePlayer::LivePlayer(const PlayerContext& context, media::CaptureDevices& devices, const QVariantMap& presets)
@@ -48,7 +42,7 @@ void LivePlayer::CHILD_Connect(rtmp::Stream& stream, const QString& name)
     attachDevices();
 
     stream.publish(name);
-    resetAspect(m_context.vars);
+    setAspect(m_context.vars, scaleW, scaleH);
     stream.sendData(u"@setDataFrame"_s, {u"onMetaData"_s, QVariantMap{{u"scaleW"_s, scaleW}, {u"scaleH"_s, scaleH}}});
 }
 
@@ -66,7 +60,7 @@ void LivePlayer::CHILD_changeScreen()
         return;
     releaseCamera();
     showFrame({});
-    resetAspect(m_context.vars);
+    setAspect(m_context.vars, scaleW, scaleH);
     setLayout(VideoLayout::preview(m_context.vars, m_context.screen));
 
     m_cam = m_setting ? m_devices.camera(m_context.vars.select_cam) : nullptr;

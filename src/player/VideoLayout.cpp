@@ -9,8 +9,7 @@ namespace {
 
 double aspect(const GlobalVars& vars)
 {
-    const bool usable = vars.player_scalew > 0 && vars.player_scaleh > 0;
-    return usable ? double(vars.player_scalew) / vars.player_scaleh : 16.0 / 9;
+    return double(vars.player_scalew) / vars.player_scaleh;
 }
 
 QRectF tallArea(const GlobalVars& vars, const ScreenMetrics& screen)
@@ -31,6 +30,13 @@ int rotationFor(const GlobalVars& vars)
 }
 
 } // namespace
+
+void setAspect(GlobalVars& vars, int width, int height)
+{
+    const bool usable = width > 0 && height > 0;
+    vars.player_scalew = usable ? width : 16;
+    vars.player_scaleh = usable ? height : 9;
+}
 
 VideoLayout VideoLayout::landscapeViewer(const GlobalVars& vars, const ScreenMetrics& screen, bool screenIsWide)
 {

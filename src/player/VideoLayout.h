@@ -7,6 +7,9 @@ namespace pavilo {
 struct GlobalVars;
 struct ScreenMetrics;
 
+/// Sets the picture's aspect; to 16:9 unless both sides are positive.
+void setAspect(GlobalVars& vars, int width, int height);
+
 /// Where and how a player's picture is drawn in the room's video container.
 struct VideoLayout {
     static VideoLayout landscapeViewer(const GlobalVars& vars, const ScreenMetrics& screen, bool screenIsWide);

@@ -77,13 +77,8 @@ void WatchPlayer::setBufferTime(rtmp::Stream& stream, std::chrono::seconds time)
 
 void WatchPlayer::onMetaData(const QVariant& data)
 {
-    const int width = value::toInt(value::at(data, "scaleW"));
-    const int height = value::toInt(value::at(data, "scaleH"));
-    if (width != 0) {
-        const bool usable = width > 0 && height > 0;
-        m_context.vars.player_scalew = usable ? width : 16;
-        m_context.vars.player_scaleh = usable ? height : 9;
-    }
+    if (const int width = value::toInt(value::at(data, "scaleW")); width != 0)
+        setAspect(m_context.vars, width, value::toInt(value::at(data, "scaleH")));
     emit metaDataReceived();
 }
 

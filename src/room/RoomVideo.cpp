@@ -23,11 +23,7 @@ constexpr int volume = 50;
 
 void takeOver(const ChannelInfo& channel, GlobalVars& vars)
 {
-    const int width = value::toInt(channel.scaleW);
-    const int height = value::toInt(channel.scaleH);
-    const bool usable = width > 0 && height > 0;
-    vars.player_scalew = usable ? width : 16;
-    vars.player_scaleh = usable ? height : 9;
+    setAspect(vars, value::toInt(channel.scaleW), value::toInt(channel.scaleH));
     vars.screen_type = channel.isPortrait() ? u"P"_s : u"L"_s;
     vars.device_type = channel.deviceType;
     vars.ch_caster_idx = channel.casterIdx;
@@ -122,9 +118,10 @@ bool RoomVideo::wideAspect() const
 
 void RoomVideo::toggleAspect()
 {
-    const bool wide = !wideAspect();
-    m_services.vars.player_scalew = wide ? 16 : 4;
-    m_services.vars.player_scaleh = wide ? 9 : 3;
+    if (wideAspect())
+        setAspect(m_services.vars, 4, 3);
+    else
+        setAspect(m_services.vars, 16, 9);
     resizePlayerUI();
 }
 

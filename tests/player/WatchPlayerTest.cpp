@@ -138,7 +138,7 @@ TEST(WatchLayout, FitsAndTurnsThePicture)
         int rotation;
     } cases[] = {
         {{}, false, {0, 0, 1080, 607.5}, 0},
-        {{.screen_type = u"?"_s, .player_scalew = 4, .player_scaleh = 0}, false, {0, 0, 1080, 607.5}, 0},
+        {{.screen_type = u"?"_s}, false, {0, 0, 1080, 607.5}, 0},
         {{.player_scalew = 4, .player_scaleh = 3}, true, {288, 0, 1344, 1008}, 0},
         {{.screen_type = u"P"_s, .encode_h264 = u"Y"_s}, true, tall, 0},
         {{.screen_type = u"P"_s, .camera_type = u"front"_s}, false, tall, -90},
