@@ -46,7 +46,6 @@ Rectangle {
                     focus: true
                     prompt: "이름"
                     maxChars: 40
-                    nextField: birthday
                 }
 
                 BoxLineTextInput {
@@ -59,13 +58,9 @@ Rectangle {
                     restrict: "0-9"
                     maxChars: 8
                     softKeyboardType: "number"
-                    nextField: view.step > 1 ? bNum : null
-                    onAccepted: btnStep1.clicked()
                 }
 
                 PrimaryButton {
-                    id: btnStep1
-
                     objectName: "btnStep1"
                     Layout.fillWidth: true
                     Layout.columnSpan: 2
@@ -111,12 +106,9 @@ Rectangle {
                     maxChars: 11
                     softKeyboardType: "phone"
                     onVisibleChanged: focus = visible
-                    onAccepted: btnStep2.clicked()
                 }
 
                 PrimaryButton {
-                    id: btnStep2
-
                     objectName: "btnStep2"
                     Layout.fillWidth: true
                     Layout.columnSpan: 2
@@ -141,7 +133,6 @@ Rectangle {
                     maxChars: 6
                     softKeyboardType: "number"
                     onVisibleChanged: focus = visible
-                    onAccepted: view.page.checkStep3(text)
                 }
 
                 PrimaryButton {

@@ -20,7 +20,6 @@ ColumnLayout {
         prompt: "아이디"
         softKeyboardType: "email"
         text: form.page.savedId
-        nextField: userPw
     }
 
     BoxLineTextInput {
@@ -31,15 +30,7 @@ ColumnLayout {
         focus: form.page.savedId !== ""
         prompt: "비밀번호"
         displayAsPassword: true
-        // After a refusal the keyboard comes back here, ready to type over the password.
-        onActiveFocusChanged: {
-            if (activeFocus)
-                selectAll();
-        }
-        onAccepted: {
-            focus = true;
-            form.page.loginClick(userId.text, userPw.text);
-        }
+        onAccepted: form.page.loginClick(userId.text, userPw.text)
     }
 
     PrimaryButton {

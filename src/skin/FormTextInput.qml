@@ -15,8 +15,6 @@ T.TextField {
     // "default", "number", "phone", "email" or "url".
     property string softKeyboardType: "default"
 
-    // Where Enter leads. Without one, Enter gives up the focus and raises `accepted`.
-    property Item nextField: null
     readonly property RegularExpressionValidator _restriction: RegularExpressionValidator {
         regularExpression: new RegExp(field.restrict ? `[${field.restrict}]*` : ".*")
     }
@@ -62,11 +60,6 @@ T.TextField {
     Keys.onPressed: event => {
         if (event.key === Qt.Key_Return || event.key === Qt.Key_Enter) {
             InputMethod.commit();
-            if (nextField) {
-                nextField.forceActiveFocus(Qt.TabFocusReason);
-                event.accepted = true;
-                return;
-            }
             field.focus = false;
             InputMethod.hide();
         }

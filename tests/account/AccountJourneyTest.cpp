@@ -4,6 +4,7 @@
 #include "support/TestWindow.h"
 
 #include <QDirIterator>
+#include <QtTest/qtest_gui.h>
 
 using namespace Qt::StringLiterals;
 using namespace pavilo;
@@ -46,6 +47,9 @@ TEST_F(AccountJourney, LogInRestartAndBeLoggedInAutomatically)
         fill(window, u"userId"_s, seed::Viewer, Qt::Key_Tab);
         fill(window, u"userPw"_s, u"mistyped"_s);
         window.click(u"confirmButton"_s);
+        EXPECT_FALSE(window.await(u"userPw"_s).hasActiveFocus());
+        window.click(u"userPw"_s);
+        QTest::keyClick(&window, Qt::Key_A, Qt::ControlModifier);
         fill(window, u"userPw"_s, seed::Password);
         ASSERT_EVENTUALLY(server.app().isLoggedIn(seed::Viewer) && store().hasPw());
         EXPECT_EQ(client.navigator().selectedTab(), Tab::Live);
@@ -71,8 +75,9 @@ TEST_F(AccountJourney, VerifyByPhoneLogInAgainAndEnterAnAdultChannel)
     window.click(u"인증하기"_s);
 
     window.screenshot(u"verify-1"_s);
-    fill(window, u"bName"_s, u"김새싹"_s);
+    fill(window, u"bName"_s, u"김새싹"_s, Qt::Key_Tab);
     fill(window, u"birthday"_s, u"19900131"_s);
+    window.click(u"btnStep1"_s);
     ASSERT_EVENTUALLY(window.await(u"bNum"_s).hasActiveFocus());
     window.click(u"여자"_s);
     window.click(u"vgMsp"_s);
@@ -80,9 +85,11 @@ TEST_F(AccountJourney, VerifyByPhoneLogInAgainAndEnterAnAdultChannel)
     window.click(u"bNum"_s);
     window.screenshot(u"verify-2"_s);
     fill(window, u"bNum"_s, u"010-1234-5678"_s);
+    window.click(u"btnStep2"_s);
     window.await(u"bConfirm"_s);
     window.screenshot(u"verify-3"_s);
     fill(window, u"bConfirm"_s, seed::VerificationNumber);
+    window.click(u"btnStep3"_s);
 
     const devserver::Request sent = server.http().last(u"ownAuthPhone/send"_s);
     const QStringList personal{sent.param("name"), sent.param("birthday"), sent.param("phone")};
