@@ -42,7 +42,7 @@ public:
 
 signals:
     void switchesChanged();
-    /// The application has gone to the background; the row that sent it there loses its highlight.
+    /// The application has gone to the background; the touched rows lose their highlight.
     void deactivated();
 
 private:

@@ -1,4 +1,5 @@
 // The settings tab: the user, three menu rows, four switches and the version.
+pragma ComponentBehavior: Bound
 import QtQuick
 import Pavilo.Skin
 import Pavilo.Account
@@ -7,17 +8,8 @@ Rectangle {
     id: view
 
     required property SettingPage page
-    property Item touchedRow: null
 
     color: Theme.background
-
-    Connections {
-        function onDeactivated() {
-            view.touchedRow = null;
-        }
-
-        target: view.page
-    }
 
     TitleBar {
         id: titleBar
@@ -53,36 +45,21 @@ Rectangle {
             }
 
             Column {
-                MenuRow {
-                    id: profileRow
-
-                    width: view.width
+                SettingRow {
                     icon.name: "user"
                     text: view.page.profileLabel
-                    lit: view.touchedRow === profileRow
-                    onPressed: view.touchedRow = profileRow
                     onClicked: view.page.openProfile()
                 }
 
-                MenuRow {
-                    id: itemsRow
-
-                    width: view.width
+                SettingRow {
                     icon.name: "store"
                     text: "아이템 구매"
-                    lit: view.touchedRow === itemsRow
-                    onPressed: view.touchedRow = itemsRow
                     onClicked: view.page.moveItemPage()
                 }
 
-                MenuRow {
-                    id: noticeRow
-
-                    width: view.width
+                SettingRow {
                     icon.name: "megaphone"
                     text: "공지사항"
-                    lit: view.touchedRow === noticeRow
-                    onPressed: view.touchedRow = noticeRow
                     onClicked: view.page.openNotices()
                 }
             }
@@ -145,6 +122,21 @@ Rectangle {
                     horizontalAlignment: Text.AlignHCenter
                 }
             }
+        }
+    }
+
+    component SettingRow: MenuRow {
+        id: row
+
+        width: view.width
+        onPressed: lit = true
+
+        Connections {
+            function onDeactivated() {
+                row.lit = false;
+            }
+
+            target: view.page
         }
     }
 }
