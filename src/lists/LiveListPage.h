@@ -25,7 +25,7 @@ public:
     /// Whether this edition has an animation of its own in place of the busy indicator.
     bool loadingAnimation() const;
 
-    Q_INVOKABLE void openMenu() { push(Route::MainNavi); }
+    Q_INVOKABLE void openMenu() { push(Route::MainNavi, {}, Slide::Up); }
 
 signals:
     void startingUpChanged();

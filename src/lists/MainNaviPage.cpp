@@ -38,7 +38,7 @@ bool MainNaviPage::handleBackKey()
 
 void MainNaviPage::backClickHandler()
 {
-    stack().popToFirstPage();
+    stack().popToFirstPage(Slide::Down);
 }
 
 void MainNaviPage::listClickHandler(const QString& link)

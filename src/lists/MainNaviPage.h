@@ -16,7 +16,6 @@ public:
     MainNaviPage(Services& services, PageStack& stack);
 
     void activate() override;
-    bool slidesVertically() const override { return true; }
     bool handleBackKey() override;
     void backClickHandler() override;
 

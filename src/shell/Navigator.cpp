@@ -5,6 +5,23 @@
 using namespace Qt::StringLiterals;
 
 namespace pavilo {
+namespace {
+
+QPointF startOf(Slide slide)
+{
+    // clang-format off
+    switch (slide) {
+    case Slide::None: return {0, 0};
+    case Slide::Left: return {1, 0};
+    case Slide::Right: return {-1, 0};
+    case Slide::Up: return {0, 1};
+    case Slide::Down: return {0, -1};
+    }
+    // clang-format on
+    Q_UNREACHABLE();
+}
+
+} // namespace
 
 Navigator::Navigator()
     : m_stacks{{{*this, Route::LiveList},
@@ -36,7 +53,7 @@ void Navigator::selectTab(Tab tab)
         return;
     m_selected = tab;
     emit selectedIndexChanged();
-    scheduleExchange(Transition::None);
+    scheduleExchange(Slide::None);
 }
 
 void Navigator::selectIndex(int index)
@@ -59,15 +76,15 @@ QVariantList Navigator::tabs()
     };
 }
 
-void Navigator::stackChanged(const PageStack& stack, Transition transition)
+void Navigator::stackChanged(const PageStack& stack, Slide slide)
 {
     if (&stack == &selectedStack())
-        scheduleExchange(transition);
+        scheduleExchange(slide);
 }
 
-void Navigator::scheduleExchange(Transition transition)
+void Navigator::scheduleExchange(Slide slide)
 {
-    m_transition = transition;
+    m_slide = slide;
     if (!std::exchange(m_exchangePending, true))
         QMetaObject::invokeMethod(this, &Navigator::exchangePage, Qt::QueuedConnection);
 }
@@ -76,7 +93,7 @@ void Navigator::exchangePage()
 {
     if (!m_factory)
         return;
-    emit pageAboutToChange(m_transition);
+    emit pageAboutToChange(startOf(m_slide));
     destroyPage();
 
     m_exchangePending = false;

@@ -4,6 +4,7 @@
 #include "shell/PageStack.h"
 
 #include <QObject>
+#include <QPointF>
 #include <QtQml/qqmlregistration.h>
 
 #include <array>
@@ -25,9 +26,6 @@ class Navigator : public QObject {
     Q_PROPERTY(QVariantList tabs READ tabs CONSTANT)
 
 public:
-    enum class Transition { None, Push, Pop };
-    Q_ENUM(Transition)
-
     using PageFactory = std::function<std::unique_ptr<Page>(PageStack& stack)>;
     /// Told of every coming change of tab; returns whether it may go on.
     using TabGuard = std::function<bool(Tab tab)>;
@@ -56,15 +54,15 @@ public:
 
 signals:
     void selectedIndexChanged();
-    /// The old page is still there.
-    void pageAboutToChange(pavilo::Navigator::Transition transition);
+    /// The old page is still there. The new one slides in from that place, counted in screens.
+    void pageAboutToChange(QPointF from);
     void pageChanged();
 
 private:
     friend class PageStack;
 
-    void stackChanged(const PageStack& stack, Transition transition);
-    void scheduleExchange(Transition transition);
+    void stackChanged(const PageStack& stack, Slide slide);
+    void scheduleExchange(Slide slide);
     void exchangePage();
     void destroyPage();
 
@@ -74,7 +72,7 @@ private:
     TabGuard m_guard;
     std::unique_ptr<Page> m_page;
     bool m_exchangePending = false;
-    Transition m_transition = Transition::None;
+    Slide m_slide = Slide::None;
 };
 
 } // namespace pavilo

@@ -21,10 +21,10 @@ void Page::backClickHandler()
     navigator.selectTab(Tab::Live);
 }
 
-void Page::push(Route route, const QVariant& data)
+void Page::push(Route route, const QVariant& data, Slide slide)
 {
     if (m_stack.navigator().isSettled())
-        m_stack.push(route, data);
+        m_stack.push(route, data, slide);
 }
 
 void Page::pop()

@@ -21,7 +21,6 @@ class Page : public QObject {
     QML_UNCREATABLE("Built by the navigator")
     Q_PROPERTY(QUrl view READ view CONSTANT)
     Q_PROPERTY(bool tabBarVisible READ tabBarVisible CONSTANT)
-    Q_PROPERTY(bool slidesVertically READ slidesVertically CONSTANT)
 
 public:
     /// `view` is the QML file below Pavilo/, such as "Account/LoginView.qml". It gets the page as its property `page`.
@@ -29,8 +28,6 @@ public:
 
     QUrl view() const { return m_view; }
     virtual bool tabBarVisible() const { return true; }
-    /// Whether it rises when pushed and falls when popped, in place of sliding sideways.
-    virtual bool slidesVertically() const { return false; }
 
     /// Called once, after construction and before the view is built.
     virtual void activate() { }
@@ -41,7 +38,7 @@ public:
     Q_INVOKABLE virtual void backClickHandler();
 
     /// These two do nothing once the page is on its way out, so that a double tap or a late answer moves only once.
-    void push(Route route, const QVariant& data = {});
+    void push(Route route, const QVariant& data = {}, Slide slide = Slide::Left);
     void pop();
 
     PageStack& stack() const { return m_stack; }

@@ -8,10 +8,9 @@ FocusScope {
 
     required property Navigator navigator
     readonly property bool sliding: slide.running
-    // From 1 (a push begins) or -1 (a pop begins) to 0.
-    property real _offset: 0
-    property int _direction: 0
-    property bool _vertical: false
+    // Where the new page starts, in screens, and how much of its way it has still to go.
+    property point _from
+    property real _remaining: 0
 
     function _showPage() {
         const page = navigator.page;
@@ -19,25 +18,21 @@ FocusScope {
             view.source = "";
             return;
         }
-        if (_direction > 0)
-            _vertical = page.slidesVertically;
         tabBar.visible = page.tabBarVisible;
         view.setSource(page.view, {
                 "page": page
             });
-        if (_direction !== 0)
+        if (_remaining > 0)
             slide.start();
     }
 
     Component.onCompleted: _showPage()
 
     Connections {
-        function onPageAboutToChange(transition: int) {
+        function onPageAboutToChange(from: point) {
             slide.stop();
-            const slides = transition !== Navigator.None && previous.take();
-            host._direction = !slides ? 0 : transition === Navigator.Push ? 1 : -1;
-            host._offset = host._direction;
-            host._vertical = host.navigator.page?.slidesVertically ?? false;
+            host._from = from;
+            host._remaining = (from.x !== 0 || from.y !== 0) && previous.take() ? 1 : 0;
         }
 
         function onPageChanged() {
@@ -57,7 +52,7 @@ FocusScope {
         id: slide
 
         target: host
-        property: "_offset"
+        property: "_remaining"
         to: 0
         duration: 240
         easing.type: Easing.OutCubic
@@ -70,16 +65,16 @@ FocusScope {
     WindowSnapshot {
         id: previous
 
-        x: host._vertical ? 0 : (host._offset - host._direction) * host.width
-        y: host._vertical ? (host._offset - host._direction) * host.height : 0
+        x: (host._remaining - 1) * host._from.x * host.width
+        y: (host._remaining - 1) * host._from.y * host.height
         width: host.width
         height: host.height
         visible: host.sliding
     }
 
     Item {
-        x: host._vertical ? 0 : host._offset * host.width
-        y: host._vertical ? host._offset * host.height : 0
+        x: host._remaining * host._from.x * host.width
+        y: host._remaining * host._from.y * host.height
         width: host.width
         height: host.height
 

@@ -10,28 +10,28 @@ PageStack::PageStack(Navigator& navigator, Route firstPage)
 {
 }
 
-void PageStack::push(Route route, const QVariant& data)
+void PageStack::push(Route route, const QVariant& data, Slide slide)
 {
     m_entries.append({route, data});
-    m_navigator.stackChanged(*this, Navigator::Transition::Push);
+    m_navigator.stackChanged(*this, slide);
 }
 
 void PageStack::pop()
 {
-    popTo(depth() - 1);
+    popTo(depth() - 1, Slide::Right);
 }
 
-void PageStack::popToFirstPage()
+void PageStack::popToFirstPage(Slide slide)
 {
-    popTo(1);
+    popTo(1, slide);
 }
 
-void PageStack::popTo(qsizetype depth)
+void PageStack::popTo(qsizetype depth, Slide slide)
 {
     if (depth < 1 || depth == m_entries.size())
         return;
     m_entries.resize(depth);
-    m_navigator.stackChanged(*this, Navigator::Transition::Pop);
+    m_navigator.stackChanged(*this, slide);
 }
 
 } // namespace pavilo

@@ -19,17 +19,17 @@ public:
 
     PageStack(Navigator& navigator, Route firstPage);
 
-    void push(Route route, const QVariant& data = {});
+    void push(Route route, const QVariant& data = {}, Slide slide = Slide::Left);
     /// The first page is never popped.
     void pop();
-    void popToFirstPage();
+    void popToFirstPage(Slide slide = Slide::Right);
 
     const Entry& top() const { return m_entries.last(); }
     qsizetype depth() const { return m_entries.size(); }
     Navigator& navigator() const { return m_navigator; }
 
 private:
-    void popTo(qsizetype depth);
+    void popTo(qsizetype depth, Slide slide);
 
     Navigator& m_navigator;
     QList<Entry> m_entries;
