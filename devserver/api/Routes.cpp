@@ -12,7 +12,7 @@ constexpr Route Routes[] = {
     {.label = "env", .path = "/env/", .handler = environment, .onEnvironment = true},
     {.label = "probe", .path = "/env/", .handler = probe, .onEnvironment = true, .method = "GET"},
     {.label = "getAdbrixPartnerInfo",
-     .path = "/ad/getAdbrixPartnerInfo/",
+     .path = "//ad/getAdbrixPartnerInfo/",
      .handler = partnerInfo,
      .onEnvironment = true},
     {"denied", "/env/denied/", denied},

@@ -51,6 +51,14 @@ bool isSafeRedirect(const QUrl& from, const QUrl& to)
     return to.host() == from.host() && (to.scheme() == u"https" || to.scheme() == from.scheme());
 }
 
+// Qt tidies a path that begins with "//" down to one slash. Behind "/." both reach the server.
+QUrl keepingDoubledSlash(QUrl url)
+{
+    if (const QString path = url.path(QUrl::FullyEncoded); path.startsWith(u"//"))
+        url.setPath(u"/."_s + path, QUrl::TolerantMode);
+    return url;
+}
+
 } // namespace
 
 HttpClient::HttpClient(Clock& clock)
@@ -83,7 +91,7 @@ void HttpClient::start(const Exchange& exchange)
 
 QNetworkReply* HttpClient::send(const Exchange& exchange)
 {
-    QNetworkRequest request(exchange.url);
+    QNetworkRequest request(keepingDoubledSlash(exchange.url));
     // Redirects are followed in finish(): a reply that Qt 6.4 redirects on approval sometimes ends in an error.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     if (!exchange.form)

@@ -71,7 +71,7 @@ TEST_F(DeviceHooks, ADeferredLinkStoresThePartnersJoinLink)
     ASSERT_EVENTUALLY(store.join() == u"https://join.example");
     EXPECT_EQ(store.limitDate(), u"2030-01-01 00:00:00"_s);
     const devserver::Request request = server.http().last(u"getAdbrixPartnerInfo"_s);
-    EXPECT_EQ(request.path, u"/ad/getAdbrixPartnerInfo/"_s);
+    EXPECT_EQ(request.path, u"//ad/getAdbrixPartnerInfo/"_s);
     EXPECT_EQ(request.body, "device%5Btype%5D=android&ck=de%3Df"_ba);
 }
 
