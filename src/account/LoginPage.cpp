@@ -39,7 +39,7 @@ void LoginAttempt::loginResultHandler(const Answer& answer) const
 {
     if (page)
         services.popups.closeProgress();
-    if (!answer || (answer.accepted() && UserRecord::from(answer.data).id.isEmpty()))
+    if (!APIManager::userAnswer(answer))
         return;
 
     if (answer.accepted())

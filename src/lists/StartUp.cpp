@@ -54,7 +54,8 @@ void StartUp::reqAutoLogin(const QString& password)
     m_services.popups.closePopup();
 
     // The answer starts a new session, so it counts even if the user has left the page in the meantime.
-    const auto resultHandler = [&services = m_services, self = QPointer(this)](const Answer& answer) {
+    const auto resultHandler = [&services = m_services, self = QPointer(this)](const Answer& received) {
+        const Answer answer = APIManager::userAnswer(received);
         if (answer.accepted()) {
             services.functions.acceptLogin(answer);
             services.appService.setLogin();

@@ -37,6 +37,11 @@ APIManager::APIManager(const GlobalVars& vars, Device& device)
 {
 }
 
+Answer APIManager::userAnswer(const Answer& answer)
+{
+    return answer.accepted() && UserRecord::from(answer.data).id.isEmpty() ? Answer() : answer;
+}
+
 void APIManager::setUser(const Answer& answer)
 {
     login_data = UserRecord::from(answer.data);

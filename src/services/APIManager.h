@@ -28,7 +28,9 @@ public:
     /// The key to send next: that of the answer stored last.
     QString sessKey() const { return common_data.sessKey; }
 
-    /// Takes an accepted "login" or "info" answer as the user record and the favourites.
+    /// A "login" or "info" answer as it is to be read: one that accepts and names no user counts as no answer.
+    static Answer userAnswer(const Answer& answer);
+    /// Takes such an answer, accepted, as the user record and the favourites.
     void setUser(const Answer& answer);
 
     /// Puts the present session key on every web link, in place of the one before.

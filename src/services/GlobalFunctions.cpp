@@ -46,7 +46,7 @@ void GlobalFunctions::requestUserInfoAPI()
     const int logouts = m_logouts;
     m_services.api.send(Label::Info, m_services.api.returnCommonParams(), this, [this, logouts](const Answer& answer) {
         // An answer overtaken by a logout must not bring the user back.
-        if (!answer || logouts != m_logouts)
+        if (!APIManager::userAnswer(answer) || logouts != m_logouts)
             return;
         if (!answer.accepted())
             return m_services.popups.alert(answer.message);
@@ -95,10 +95,12 @@ void GlobalFunctions::requestLinkAPI()
             return;
         if (!answer.accepted())
             return m_services.popups.alert(answer.message);
+        if (answer.data.typeId() != QMetaType::QVariantMap)
+            return;
 
         APIManager& holders = m_services.holders;
         holders.link_data.clear();
-        const QVariantMap links = value::map(answer.data);
+        const QVariantMap links = answer.data.toMap();
         for (auto link = links.begin(); link != links.end(); ++link) {
             if (link->typeId() == QMetaType::QString)
                 holders.link_data.insert(link.key(), link->toString());

@@ -58,7 +58,7 @@ void UpdateCheck::responseHandler(const HttpClient::Response& response)
         return m_services.functions.serviceCheckFault(FatalStatus::BadConnection);
 
     const Answer answer = Answer::parsingJSON(response.body);
-    if (!answer)
+    if (!answer || (answer.accepted() && Environment::from(answer.data).serverApi.isEmpty()))
         m_services.popups.alert(messages::noAnswer);
     else if (answer.accepted())
         accept(answer);

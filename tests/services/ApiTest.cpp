@@ -108,6 +108,18 @@ TEST_F(Api, AUserAnswerOvertakenByALogoutDoesNotLogInAgain)
     EXPECT_FALSE(services.holders.login_data);
 }
 
+TEST_F(Api, AnAcceptedAnswerWithoutItsDataChangesNothing)
+{
+    for (const auto& [label, request] :
+         {std::pair(u"info"_s, &GlobalFunctions::requestUserInfoAPI), {u"link"_s, &GlobalFunctions::requestLinkAPI}}) {
+        server.http().answerNext(label, QVariantMap{{"successYN", "Y"}, {"sessKey", label}});
+        (services.functions.*request)();
+        ASSERT_EVENTUALLY(services.holders.sessKey() == label);
+    }
+    EXPECT_EQ(services.holders.login_data->id, seed::Viewer);
+    EXPECT_FALSE(services.holders.publicLink(WebPage::Notice).isEmpty());
+}
+
 TEST_F(Api, TheWatchGuardAsksInOrder)
 {
     services.store.setAuto3g4g(false);

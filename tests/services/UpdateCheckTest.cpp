@@ -49,6 +49,7 @@ TEST(UpdateCheck, EveryFailureHasItsMessage)
         {R"({"successYN":"N","message":"점검"})", 200, u"점검"_s, 1},
         {R"({"successYN":7})", 200, u"인터넷이 연결되어 있지 않습니다."_s, 1},
         {"<html>", 200, u"서버가 응답하지 않습니다."_s, 0},
+        {R"({"successYN":"Y","data":7})", 200, u"서버가 응답하지 않습니다."_s, 0},
         {"", 503, u"서버와의 연결 상태가 좋지 않습니다."_s, 1},
     };
     DevServer server;
