@@ -88,6 +88,20 @@ TEST_F(DesktopWindow, IsInTheBackgroundWhileMinimisedOrBehindTheBrowser)
     EXPECT_EQ(deactivated.size(), 2);
 }
 
+TEST_F(DesktopWindow, AMissingBrowserDoesNotGetTheAddressPrinted)
+{
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", "/nowhere");
+    static QString printed;
+    const QtMessageHandler handler =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { printed += text; });
+    device.openUrl(QUrl(u"https://pavilo.example/coin?sessKey=secret"_s));
+    qInstallMessageHandler(handler);
+    qputenv("PATH", path);
+
+    EXPECT_EQ(printed, u"Cannot start a web browser."_s);
+}
+
 TEST(DesktopPlatform, LaunchUrlsReachTheClientThatHasTheProfile)
 {
     const QTemporaryDir home;

@@ -17,6 +17,16 @@ namespace {
 
 constexpr int statusBarHeight = 72;
 
+// When Qt cannot start a browser it prints the address, and with it the session key.
+bool openQuietly(const QUrl& url)
+{
+    const QtMessageHandler handler =
+        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const bool opened = QDesktopServices::openUrl(url);
+    qInstallMessageHandler(handler);
+    return opened;
+}
+
 } // namespace
 
 DesktopDevice::DesktopDevice()
@@ -111,10 +121,11 @@ void DesktopDevice::requestPermission(Permission, QObject* context, std::functio
 
 void DesktopDevice::openBrowser(const QUrl& url)
 {
+    if (!openQuietly(url))
+        return qWarning("Cannot start a web browser.");
     // Queued, because going to the background can destroy the page that is calling.
-    if (QDesktopServices::openUrl(url))
-        QMetaObject::invokeMethod(
-            this, [this] { setInBrowser(true); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { setInBrowser(true); }, Qt::QueuedConnection);
 }
 
 bool DesktopDevice::eventFilter(QObject*, QEvent* event)
