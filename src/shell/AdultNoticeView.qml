@@ -9,7 +9,9 @@ PopupCard {
 
     required property Popup popup
 
-    implicitWidth: 972
+    implicitWidth: 0.9 * screenSize.width
+    minimumHeight: 0.27 * screenSize.height
+    padding: Theme.space
     topPadding: padding
     buttons: [
         PrimaryButton {
@@ -26,7 +28,7 @@ PopupCard {
 
     Picture {
         Layout.fillWidth: true
-        Layout.preferredHeight: card.turned ? 600 : 750
+        Layout.preferredHeight: 246
         source: "qrc:/assets/pictures/adult_img.svg"
         asynchronous: false
     }

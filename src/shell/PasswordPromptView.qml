@@ -9,6 +9,8 @@ PopupCard {
 
     required property MyPopupComponent popup
 
+    implicitWidth: 0.8 * screenSize.width
+    minimumHeight: 0.3 * screenSize.height
     title: popup.message
     buttons: [
         PrimaryButton {

@@ -11,13 +11,15 @@ T.Pane {
     // Shows a close button in the corner, which raises closeClicked.
     property bool closable: false
     property bool opened: true
+    // The card grows beyond this rather than cut its content off.
+    property real minimumHeight: 0
     default property alias content: contentGroup.data
     property alias buttons: buttonRow.data
 
     signal closeClicked
 
     implicitWidth: Theme.dialogWidth
-    implicitHeight: chrome.implicitHeight + topPadding + bottomPadding
+    implicitHeight: Math.max(minimumHeight, chrome.implicitHeight + topPadding + bottomPadding)
     padding: Theme.spaceLarge
     topPadding: 60
     spacing: Theme.spaceSmall
