@@ -55,8 +55,6 @@ public:
     /// Answers later, and only while the context lives.
     virtual void requestPermission(Permission permission, QObject* context, std::function<void(bool granted)> done) = 0;
 
-    /// How the phone is held.
-    Orientation deviceOrientation() const { return m_deviceOrientation; }
     /// How the screen is turned.
     Orientation orientation() const { return m_orientation; }
     bool isLandscape() const;
@@ -70,8 +68,6 @@ public:
 
     /// Whether the application is in the foreground.
     bool isActive() const { return m_active; }
-    /// In device pixels; 0 while the keyboard is down.
-    int softKeyboardHeight() const { return m_softKeyboardHeight; }
 
 signals:
     void networkChanged();
@@ -80,7 +76,7 @@ signals:
     /// An invocation that nobody listens for, such as the one that launched us, waits for the first listener.
     void invoked(const QString& url);
     void orientationChanged(pavilo::Device::Orientation orientation);
-    void softKeyboardOpened(int height);
+    void softKeyboardOpened(int height); ///< In device pixels.
     void softKeyboardClosed();
 
 protected:
@@ -88,6 +84,7 @@ protected:
 
     void setDeviceOrientation(Orientation held);
     void setActive(bool active);
+    /// In device pixels; 0 while the keyboard is down.
     void setSoftKeyboardHeight(int height);
     void invoke(const QString& url);
 

@@ -38,7 +38,6 @@ QtObject {
 
     readonly property color danger: "#E5383B"
     readonly property color success: "#17B26A"
-    readonly property color info: "#2E7CF6"
     readonly property color gold: "#FFB300"
 
     readonly property real disabledOpacity: 0.5
