@@ -92,6 +92,8 @@ TEST_F(DesktopWindow, AMissingBrowserDoesNotGetTheAddressPrinted)
 {
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", "/nowhere");
+    qunsetenv("BROWSER");
+    qunsetenv("DEFAULT_BROWSER");
     static QString printed;
     const QtMessageHandler handler =
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { printed += text; });
