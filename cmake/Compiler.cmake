@@ -11,7 +11,8 @@ add_compile_definitions(QT_NO_CAST_TO_ASCII QT_NO_FOREACH QT_DISABLE_DEPRECATED_
 
 if(PAVILO_SANITIZE)
     add_compile_options(-fsanitize=${PAVILO_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=${PAVILO_SANITIZE})
+    # A kernel that randomises addresses widely may load a PIE into the range that GCC 12's runtimes claim.
+    add_link_options(-fsanitize=${PAVILO_SANITIZE} -no-pie)
 endif()
 
 find_program(CCACHE ccache)

@@ -57,13 +57,18 @@ void TestWindow::fitOrientation()
     resize(m_scale * (m_client.fake.device.isLandscape() ? QSize(960, 504) : QSize(540, 924)));
 }
 
+QQuickItem& TestWindow::front()
+{
+    for (QQuickItem* cover : rootObject()->findChild<QQuickItem*>(u"popupHost"_s)->childItems()) {
+        if (cover->hasFocus())
+            return *cover;
+    }
+    return *rootObject();
+}
+
 QQuickItem* TestWindow::find(const QString& name)
 {
-    QQuickItem* scope = rootObject();
-    for (QQuickItem* cover : scope->findChild<QQuickItem*>(u"popupHost"_s)->childItems()) {
-        if (cover->hasFocus())
-            scope = cover;
-    }
+    QQuickItem* scope = &front();
     if (QQuickItem* named = findShown(scope, [&](const QQuickItem& item) { return item.objectName() == name; }))
         return named;
     return findShown(scope, [&](const QQuickItem& item) { return item.property("text").toString() == name; });
