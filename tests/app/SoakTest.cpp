@@ -8,10 +8,13 @@
 #include "account/LoginPage.h"
 #include "account/SettingPage.h"
 #include "room/RoomFixture.h"
+#include "services/APIService.h"
 #include "services/GlobalFunctions.h"
+#include "shell/AlertPopup.h"
 #include "shell/GenericPopups.h"
 #include "support/TestWindow.h"
 
+#include <QNetworkReply>
 #include <QQmlEngine>
 #include <QVideoFrame>
 
@@ -38,7 +41,12 @@ protected:
     }
 
     Popup* topPopup() { return client.popup<Popup>(); }
-    bool isWaiting() { return client.fake.clock.pending(Clock::Purpose::Deadline) > 0; }
+
+    bool isWaiting()
+    {
+        return std::ranges::any_of(client.services().api.http().findChildren<QNetworkReply*>(),
+                                   &QNetworkReply::isRunning);
+    }
 
     /// The class of the topmost popup, or else of the page.
     QString front()
@@ -63,6 +71,8 @@ protected:
     {
         client.fake.device.setSoftKeyboardHeight(0);
         const auto stepBack = [this] {
+            if (client.services().functions.isEnding())
+                client.fake.clock.advance(5s);
             restartIfExited();
             Navigator& navigator = client.navigator();
             if (isWaiting() || !navigator.isSettled() || client.services().functions.isEnding())
