@@ -160,7 +160,7 @@ void Monkey::turn()
 void Monkey::toggleSoftKeyboard()
 {
     FakeDevice& device = m_client->fake.device;
-    device.setSoftKeyboardHeight(device.softKeyboardHeight() ? 0 : 600);
+    device.setSoftKeyboardHeight(below(2) ? 0 : 600);
 }
 
 void Monkey::letTimePass()
