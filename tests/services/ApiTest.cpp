@@ -110,12 +110,13 @@ TEST_F(Api, AUserAnswerOvertakenByALogoutDoesNotLogInAgain)
 
 TEST_F(Api, AnAcceptedAnswerWithoutItsDataChangesNothing)
 {
-    for (const auto& [label, request] :
-         {std::pair(u"info"_s, &GlobalFunctions::requestUserInfoAPI), {u"link"_s, &GlobalFunctions::requestLinkAPI}}) {
+    for (const QString& label : {u"info"_s, u"link"_s})
         server.http().answerNext(label, QVariantMap{{"successYN", "Y"}, {"sessKey", label}});
-        (services.functions.*request)();
-        ASSERT_EVENTUALLY(services.holders.sessKey() == label);
-    }
+    services.functions.requestUserInfoAPI();
+    ASSERT_EVENTUALLY(services.holders.sessKey() == u"info");
+    services.functions.requestLinkAPI();
+    ASSERT_EVENTUALLY(services.holders.sessKey() == u"link");
+
     EXPECT_EQ(services.holders.login_data->id, seed::Viewer);
     EXPECT_FALSE(services.holders.publicLink(WebPage::Notice).isEmpty());
 }
