@@ -7,8 +7,7 @@ namespace pavilo {
 /// Why a room ends. The players and the chat report it; the room alone decides what follows.
 enum class CloseType {
     None,
-    UserOut,       ///< The user's own slot left the room's user list.
-    UserOutNoChat, ///< A caster left before starting.
+    UserOut, ///< The user's own slot left the room's user list.
     AdminClose,
     CasterClose,
     KickoutClose,

@@ -27,7 +27,6 @@ QString closeMessage(CloseType type)
         return u"방송정보 변경으로 인해 시청이 종료 되었습니다."_s;
     case CloseType::None:
     case CloseType::UserOut:
-    case CloseType::UserOutNoChat:
         break;
     }
     return {};

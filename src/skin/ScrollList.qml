@@ -10,17 +10,12 @@ ListView {
     property color borderColor: Theme.outline
     property real borderAlpha: 1
 
-    // The user has dragged, flicked or wheeled the list, or moved its scroll bar.
-    signal scrolledByUser
-
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     maximumFlickVelocity: 9000
     flickDeceleration: 5000
     opacity: enabled ? 1 : Theme.disabledOpacity
-    onMovementEnded: scrolledByUser()
     T.ScrollBar.vertical: VScrollBarSkin {
-        onPressedChanged: list.scrolledByUser()
     }
     T.ScrollBar.horizontal: HScrollBarSkin {
     }
@@ -28,7 +23,6 @@ ListView {
     WheelScroller {
         view: list
         horizontal: list.orientation === ListView.Horizontal
-        onScrolled: list.scrolledByUser()
     }
 
     Rectangle {

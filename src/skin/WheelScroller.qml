@@ -7,9 +7,6 @@ WheelHandler {
     property bool horizontal: false
     readonly property real step: 300
 
-    // The user has moved the view, which raises no movement signal of its own for this.
-    signal scrolled
-
     function _clamped(position: real, first: real, range: real): real {
         return Math.max(first, Math.min(position, first + range));
     }
@@ -24,6 +21,5 @@ WheelHandler {
             view.contentX = _clamped(view.contentX + distance, view.originX - view.leftMargin, view.contentWidth + view.leftMargin + view.rightMargin - view.width);
         else
             view.contentY = _clamped(view.contentY + distance, view.originY - view.topMargin, view.contentHeight + view.topMargin + view.bottomMargin - view.height);
-        scrolled();
     }
 }
