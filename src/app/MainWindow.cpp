@@ -5,8 +5,10 @@
 #include "shell/ViewUrl.h"
 #include "skin/Skin.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QQuickItem>
+#include <QSGRendererInterface>
 
 using namespace Qt::StringLiterals;
 
@@ -31,6 +33,18 @@ MainWindow::MainWindow(PAVILO_ANDROID& app)
             [this, &services] { rootObject()->setProperty("designSize", designSize(services.device)); });
     connect(&app, &PAVILO_ANDROID::environmentKnown, this,
             [this] { rootObject()->setProperty("environmentKnown", true); });
+}
+
+MainWindow::~MainWindow()
+{
+    // Qt 6.4's software renderer frees the texture of a released picture only when it draws the next frame, and the
+    // picture cache outlives the window: without this, every picture shown would still be held at exit.
+    if (rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+        return;
+    delete rootObject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // list rows go later
+    releaseResources();
+    grabWindow();
 }
 
 bool MainWindow::event(QEvent* event)

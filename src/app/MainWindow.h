@@ -10,6 +10,7 @@ class PAVILO_ANDROID;
 class MainWindow : public QQuickView {
 public:
     explicit MainWindow(PAVILO_ANDROID& app);
+    ~MainWindow() override;
 
 protected:
     bool event(QEvent* event) override;
