@@ -67,7 +67,7 @@ TEST_F(FrameJourney, PopupsAreModalAndHandBackTheirAnswers)
     window.click(settingsTab);
     EXPECT_EQ(client.navigator().selectedTab(), Tab::Live);
     window.type(u"12가"_s);
-    window.screenshot(u"password"_s);
+    window.screenshotBothWays(u"password"_s);
     window.press(Qt::Key_Return);
 
     sharedObj.openMyAlertForList(u"방송 분류를 선택하세요."_s, CollectionManager::category(u"ravik"_s), &window,
@@ -76,7 +76,7 @@ TEST_F(FrameJourney, PopupsAreModalAndHandBackTheirAnswers)
     window.click(u"예체능"_s);
 
     sharedObj.openMyAlertAdult(&window, record);
-    window.screenshot(u"adult-notice"_s);
+    window.screenshotBothWays(u"adult-notice"_s);
     window.click(u"cancelButton"_s);
     EXPECT_EQ(answers, (QVariantList{u"12가"_s, 5, u"cancelled"_s}));
 
