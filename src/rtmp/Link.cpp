@@ -138,7 +138,6 @@ void Link::process()
         if (m_phase != Phase::Open) {
             if (!shakeHands())
                 break;
-            emit ready();
         } else if (const std::optional<Message> message = m_reader.next()) {
             if (!handleControl(*message))
                 emit received(*message);

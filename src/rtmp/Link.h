@@ -34,8 +34,6 @@ public:
     qint64 backlog() const;
 
 signals:
-    /// The handshake is over.
-    void ready();
     /// Anything but protocol control.
     void received(const pavilo::rtmp::Message& message);
     /// The peer left, could not be reached or broke the protocol. Comes once, after everything that it sent.
