@@ -55,7 +55,12 @@ public:
 
     QString errorString() const override { return m_error; }
 
-    void cancel() override { m_reply->abort(); }
+    // The loading thread may end before the queued finish arrives, and only deletions survive its end.
+    void cancel() override
+    {
+        m_reply->abort();
+        deleteLater();
+    }
 
 private:
     void finish()
