@@ -1,26 +1,17 @@
 #include "room/RoomHeader.h"
 
 #include "lists/ChannelMerge.h"
+#include "lists/RowText.h"
 #include "model/ChannelInfo.h"
 
 using namespace Qt::StringLiterals;
 
 namespace pavilo {
 
-namespace {
-
-QString beforeAt(const QString& text)
-{
-    const qsizetype at = text.indexOf(u'@');
-    return at > 0 ? text.left(at) : text;
-}
-
-} // namespace
-
 void RoomHeader::setChannel(const ChannelInfo& channel)
 {
     broad_title = channel.title;
-    caster_name = u"%1(%2)"_s.arg(beforeAt(channel.casterNickName), beforeAt(channel.casterId));
+    caster_name = casterText(withoutSuffix(channel.casterNickName), withoutSuffix(channel.casterId));
     casterPicture = channel.casterProfileURL;
     adult_on = channel.isAdult == u"Y";
     m_userMax = channel.userMax;
