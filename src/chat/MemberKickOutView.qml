@@ -10,7 +10,9 @@ PopupCard {
 
     required property MemberKickOutPopUp popup
 
-    implicitWidth: 600
+    // Sized for a turned screen, whichever way the phone is held.
+    implicitWidth: 0.5 * Math.max(screenSize.width, screenSize.height)
+    minimumHeight: 0.5 * Math.min(screenSize.width, screenSize.height)
     title: "강제 퇴장"
     buttons: [
         PrimaryButton {

@@ -12,7 +12,7 @@ PopupCard {
     required property PolicePopup popup
     property int category: -1
 
-    implicitWidth: 700
+    implicitWidth: screenSize.width * (turned ? 0.5 : 0.9)
     title: "신고하기"
     buttons: [
         PrimaryButton {

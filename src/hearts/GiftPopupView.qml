@@ -9,7 +9,8 @@ PopupCard {
 
     required property HeartPopUpMobile popup
 
-    implicitWidth: 700
+    implicitWidth: 0.8 * Math.min(screenSize.width, screenSize.height)
+    minimumHeight: 0.3 * Math.max(screenSize.width, screenSize.height)
     horizontalPadding: Theme.space
     title: "하트 선물"
     buttons: [

@@ -1,4 +1,9 @@
+#include "chat/MemberKickOutPopUp.h"
+#include "chat/PolicePopup.h"
+#include "chat/ViewerListModel.h"
+#include "model/Config.h"
 #include "model/GlobalVars.h"
+#include "services/APIManager.h"
 #include "shell/GenericPopups.h"
 #include "shell/LocalStore.h"
 #include "shell/PopupManager.h"
@@ -86,6 +91,43 @@ TEST_F(FrameJourney, PopupsAreModalAndHandBackTheirAnswers)
     window.screenshot(u"progress"_s);
     QTest::keyRelease(&window, Qt::Key_Return);
     EXPECT_FALSE(client.message().isNull());
+}
+
+TEST_F(FrameJourney, SharedPopupsTakeTheirShareOfTheScreen)
+{
+    client.startAs(seed::Viewer);
+    TestWindow window(client);
+    Services& services = client.services();
+    const ViewerListModel viewers(services.holders.event_ranking_data, services.config.PARTNER_CODE);
+    using Opener = std::function<Popup*()>;
+    const Opener gift = [&] { return services.sharedObj.openMyAlertForPresent(u"1"_s, &window, {}); };
+    const Opener report = [&] { return openMyAlertForPolice(services, u"1"_s, &window); };
+    const Opener kick = [&] { return openMyAlertForKick(services, viewers, &window, {}); };
+
+    // The width, and the least height, on a screen of 1080 × 1848 upright and 1920 × 1008 turned.
+    const struct {
+        const char* name;
+        const Opener& open;
+        QSizeF upright;
+        QSizeF turned;
+    } cases[] = {
+        {"gift", gift, {864, 554}, {806, 576}},
+        {"report", report, {972, 0}, {960, 0}},
+        {"kick", kick, {924, 540}, {960, 504}},
+    };
+    for (const auto& c : cases) {
+        for (const bool turned : {false, true}) {
+            client.fake.device.setAspectRatio(turned ? Device::AspectRatio::Landscape : Device::AspectRatio::Portrait);
+            window.settle();
+            Popup* popup = c.open();
+            window.settle();
+            const QQuickItem& card = *window.front().childItems().last();
+            const QSizeF size = turned ? c.turned : c.upright;
+            EXPECT_NEAR(card.width(), size.width(), 1) << c.name << (turned ? " turned" : "");
+            EXPECT_GE(card.height(), size.height() - 1) << c.name << (turned ? " turned" : "");
+            popup->close();
+        }
+    }
 }
 
 } // namespace
