@@ -14,9 +14,13 @@ Item {
     width: area.width
     height: area.height
 
-    onPlayerChanged: {
-        if (player)
-            player.video = output.videoSink;
+    // A hidden VideoOutput still asks for a new frame with every picture, so a covered picture gets none.
+    Binding {
+        target: view.player
+        property: "video"
+        value: view.visible ? output.videoSink : null
+        when: view.player !== null
+        restoreMode: Binding.RestoreNone
     }
 
     Item {

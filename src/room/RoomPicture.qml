@@ -33,7 +33,8 @@ Rectangle {
 
     BusyIndicator {
         anchors.centerIn: parent
-        visible: picture.page.video.waiting
+        // A covered picture is not sent to the view, so the wait for it ends only once the cover is lifted.
+        visible: picture.page.video.waiting && !picture.page.video.blind
         selvo: picture.page.selvo
         color: Theme.textOnDark
         size: 96

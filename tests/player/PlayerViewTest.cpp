@@ -39,6 +39,8 @@ public:
         return m_view.grabWindow().pixelColor(int(x * size.width()), int(y * size.height()));
     }
 
+    QQuickView& view() { return m_view; }
+
 private:
     static constexpr double scale = 0.25;
     Player& m_player;
@@ -71,6 +73,31 @@ TEST_F(OnScreen, ColourBarsAreTrueForBothKindsOfStream)
         for (int bar = 0; bar < 4; ++bar)
             EXPECT_THAT(window.colourAt((bar + 0.5) / 4, 0.5), IsNear(bars[bar], 6)) << coding.toStdString();
     }
+}
+
+// As the room does when an administrator covers the picture: the stream goes on behind the cover.
+TEST_F(OnScreen, ACoveredPictureCostsNoFrames)
+{
+    channel.casterStream = u"covered"_s;
+    const Feed feed(server.url(), channel.casterStream,
+                    u"-f lavfi -i color=red:s=320x180:r=10,format=yuv420p -c:v flv -q:v 2 -g 5"_s);
+    WatchPlayer player(viewerPhone.context);
+    Window window(player);
+    player.play(channel);
+    window.colourAt(0.5, 0.5);
+    int frames = 0;
+    QObject::connect(&window.view(), &QQuickWindow::frameSwapped, &player, [&] { ++frames; });
+    window.view().rootObject()->setVisible(false);
+    ASSERT_EVENTUALLY(frames > 0); // the picture goes
+    frames = 0;
+    const int hiddenAt = player.position();
+    ASSERT_EVENTUALLY(player.position() >= hiddenAt + 2);
+    EXPECT_EQ(frames, 0);
+
+    window.view().rootObject()->setVisible(true);
+    frames = 0;
+    EXPECT_EVENTUALLY(frames >= 3); // one to uncover it, and then the pictures
+    EXPECT_THAT(window.colourAt(0.5, 0.5), IsNear(0xff0000, 6));
 }
 
 // The test cameras' scenes, by colours that the balloon and the clouds never cover.
