@@ -198,7 +198,9 @@ TEST_F(Soak, AMonkeyIsSetDownOnEveryPageAndPopup)
     const int actions = setting("PAVILO_SOAK_ACTIONS", 400);
     const int stint = std::clamp(actions / int(places().size()), 1, 80);
     std::optional<Footprint> warm;
-    for (int done = 0; done < actions && !HasFailure();) {
+    int warmAfter = -1;
+    // A round always follows the warm footprint, or there would be nothing to compare it with.
+    for (int done = 0; (done < actions || done == warmAfter) && !HasFailure();) {
         for (const Place& place : places()) {
             SCOPED_TRACE(testing::Message() << "from " << place.className << ", after " << done << " actions");
             become(place.user);
@@ -209,8 +211,10 @@ TEST_F(Soak, AMonkeyIsSetDownOnEveryPageAndPopup)
                 letMonkeyAct();
         }
         const Footprint footprint = footprintAtRest();
-        if (!warm && done > actions / 4)
+        if (!warm && done > actions / 4) {
             warm = footprint;
+            warmAfter = done;
+        }
     }
     for (const auto& [name, count] : actionsOn.asKeyValueRange())
         std::cout << qPrintable(name) << ": " << count << " actions, found " << arrivals[name] << " times\n";
