@@ -78,14 +78,17 @@ std::unique_ptr<Player> RoomVideo::createPlayer(bool isCaster)
     return watch;
 }
 
+// The view hands its sink over again each time the picture is uncovered.
 void RoomVideo::watchForPicture()
 {
+    disconnect(m_pictureWatch);
     if (!m_player->video())
         return;
-    connect(m_player->video(), &QVideoSink::videoFrameChanged, player(), [this](const QVideoFrame& frame) {
-        if (frame.isValid())
-            setWaiting(false);
-    });
+    m_pictureWatch =
+        connect(m_player->video(), &QVideoSink::videoFrameChanged, player(), [this](const QVideoFrame& frame) {
+            if (frame.isValid())
+                setWaiting(false);
+        });
 }
 
 void RoomVideo::play(const ChannelInfo& channel)

@@ -55,6 +55,7 @@ private:
 
     Services& m_services;
     Timer m_waitLimit;
+    QMetaObject::Connection m_pictureWatch;
     bool m_waiting = false;
     bool m_blind = false;
     std::unique_ptr<Player> m_player;
