@@ -28,6 +28,22 @@ void SoftwareVideoOutput::setSource(QObject* sink)
     emit sourceChanged();
 }
 
+// The window scales the whole screen to fit, so its size sets ours in pixels, and a still picture must follow it.
+void SoftwareVideoOutput::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemDevicePixelRatioHasChanged)
+        update();
+    if (change != ItemSceneChange)
+        return;
+    for (const QMetaObject::Connection& resize : m_windowResizes)
+        disconnect(resize);
+    if (data.window) {
+        m_windowResizes = {connect(data.window, &QWindow::widthChanged, this, &QQuickItem::update),
+                           connect(data.window, &QWindow::heightChanged, this, &QQuickItem::update)};
+    }
+}
+
 QSGNode* SoftwareVideoOutput::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
     const QImage image = m_source ? m_scaler.scale(m_source->videoFrame(), pixelSize()) : QImage();

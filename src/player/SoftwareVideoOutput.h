@@ -6,6 +6,8 @@
 #include <QQuickItem>
 #include <QVideoSink>
 
+#include <array>
+
 namespace pavilo {
 
 /// Stretches a sink's pictures over itself. It stands in for VideoOutput, which Qt Quick's software renderer skips.
@@ -26,12 +28,14 @@ signals:
 
 protected:
     QSGNode* updatePaintNode(QSGNode* old, UpdatePaintNodeData*) override;
+    void itemChange(ItemChange change, const ItemChangeData& data) override;
 
 private:
     QSize pixelSize() const;
 
     QPointer<QVideoSink> m_source;
     media::ImageScaler m_scaler;
+    std::array<QMetaObject::Connection, 2> m_windowResizes;
 };
 
 } // namespace pavilo

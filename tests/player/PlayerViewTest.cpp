@@ -1,3 +1,4 @@
+#include "media/Picture.h"
 #include "media/Probes.h"
 #include "media/Tools.h"
 #include "player/PlayerRig.h"
@@ -7,15 +8,17 @@
 #include <QQuickItem>
 #include <QQuickView>
 
+#include <cstring>
+
 Q_IMPORT_QML_PLUGIN(PaviloPlayerPlugin)
 
 namespace pavilo::test {
 namespace {
 
-/// A window that shows a player's picture, at a quarter of its size.
+/// A window that shows a player's picture, at a quarter of its size unless told otherwise.
 class Window {
 public:
-    explicit Window(Player& player)
+    explicit Window(Player& player, double scale = 0.25)
         : m_player(player)
     {
         QObject::connect(m_view.engine(), &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
@@ -25,24 +28,38 @@ public:
         m_view.setInitialProperties({{u"player"_s, QVariant::fromValue(&player)}});
         m_view.setSource(QUrl(u"qrc:/qt/qml/Pavilo/Player/PlayerView.qml"_s));
         m_view.contentItem()->setTransformOrigin(QQuickItem::TopLeft);
-        m_view.contentItem()->setScale(scale);
-        m_view.setMaximumSize((player.videoArea().size() * scale).toSize());
-        m_view.resize(m_view.maximumSize());
+        rescale(scale);
         m_view.show();
+    }
+
+    /// As the client's window does when it is resized.
+    void rescale(double scale)
+    {
+        m_scale = scale;
+        m_view.contentItem()->setScale(scale);
+        m_view.setMaximumSize((m_player.videoArea().size() * scale).toSize());
+        m_view.resize(m_view.maximumSize());
     }
 
     /// At a point given in fractions of the picture's sides.
     QColor colourAt(double x, double y)
     {
-        EXPECT_EVENTUALLY(m_view.isExposed() && m_player.video()->videoFrame().isValid());
-        const QSizeF size = m_player.videoArea().size() * scale;
-        return m_view.grabWindow().pixelColor(int(x * size.width()), int(y * size.height()));
+        const QSizeF size = m_player.videoArea().size() * m_scale;
+        return picture().pixelColor(int(x * size.width()), int(y * size.height()));
+    }
+
+    QImage picture()
+    {
+        // The window takes a new size only once the display has confirmed it.
+        EXPECT_EVENTUALLY(m_view.isExposed() && m_player.video()->videoFrame().isValid()
+                          && m_view.contentItem()->size() == m_view.maximumSize());
+        return m_view.grabWindow();
     }
 
     QQuickView& view() { return m_view; }
 
 private:
-    static constexpr double scale = 0.25;
+    double m_scale = 0;
     Player& m_player;
     QQuickView m_view;
 };
@@ -98,6 +115,44 @@ TEST_F(OnScreen, ACoveredPictureCostsNoFrames)
     frames = 0;
     EXPECT_EVENTUALLY(frames >= 3); // one to uncover it, and then the pictures
     EXPECT_THAT(window.colourAt(0.5, 0.5), IsNear(0xff0000, 6));
+}
+
+// Fine stripes, which show whether a picture was scaled once to the size that it is drawn at.
+QVideoFrame stripes()
+{
+    QVideoFrame frame = media::makePicture({320, 180});
+    const media::MappedPicture planes(frame, QVideoFrame::WriteOnly);
+    for (int y = 0; y < frame.height(); ++y) {
+        for (int x = 0; x < frame.width(); ++x)
+            planes.planes[0][y * planes.strides[0] + x] = (x + y) / 3 % 2 ? 235 : 16;
+    }
+    for (const int plane : {1, 2})
+        std::memset(planes.planes[plane], 128, size_t(planes.strides[plane] * frame.height() / 2));
+    return frame;
+}
+
+// A stalled or paused stream leaves its last picture standing while the window is resized.
+TEST_F(OnScreen, AStillPictureFollowsTheWindowsSize)
+{
+    WatchPlayer player(viewerPhone.context);
+    QImage fresh;
+    {
+        Window window(player, 0.5);
+        player.video()->setVideoFrame(stripes());
+        fresh = window.picture();
+    }
+    Window window(player);
+    player.video()->setVideoFrame(stripes());
+    window.picture();
+    window.rescale(0.5);
+    const QImage resized = window.picture();
+    ASSERT_EQ(resized.size(), fresh.size());
+    int unlike = 0;
+    for (int y = 0; y < resized.height(); ++y) {
+        for (int x = 0; x < resized.width(); ++x)
+            unlike += !testing::Value(resized.pixelColor(x, y), IsNear(fresh.pixel(x, y), 24));
+    }
+    EXPECT_LT(unlike, resized.width() * resized.height() / 100);
 }
 
 // The test cameras' scenes, by colours that the balloon and the clouds never cover.
