@@ -7,6 +7,7 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QQmlEngine>
+#include <QResource>
 
 #include <mutex>
 
@@ -17,8 +18,14 @@ namespace {
 
 void installFonts()
 {
-    for (QDirIterator fonts(u":/fonts"_s); fonts.hasNext();)
-        QFontDatabase::addApplicationFont(fonts.next());
+    // Straight from the resource: a font added by name is copied out of it again for every engine made from it.
+    for (QDirIterator fonts(u":/fonts"_s); fonts.hasNext();) {
+        const QResource font(fonts.next());
+        QFontDatabase::addApplicationFontFromData(
+            font.compressionAlgorithm() == QResource::NoCompression
+                ? QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()), qsizetype(font.size()))
+                : font.uncompressedData());
+    }
 
     // Roboto has no Hangul, and a QML font names only one family.
     QFont::insertSubstitution(u"Roboto"_s, u"NanumBarunGothic"_s);
