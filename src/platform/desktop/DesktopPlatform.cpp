@@ -5,6 +5,8 @@
 #include <QDir>
 #include <QStandardPaths>
 
+#include <malloc.h>
+
 namespace pavilo {
 
 namespace {
@@ -19,6 +21,15 @@ QString openProfile(const QString& name)
     return dir.exists() ? dir.canonicalPath() : dir.absolutePath();
 }
 
+// glibc raises the size from which it maps a block of its own each time such a block is freed. The large blocks that a
+// busy room frees many times a second then come from the heap, which grows for as long as the room lasts with no more
+// memory in use. Setting the threshold, even to its usual value, fixes it.
+void keepLargeBlocksOutOfTheHeap()
+{
+    constexpr int threshold = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, threshold);
+}
+
 } // namespace
 
 DesktopPlatform::DesktopPlatform(const QString& profileDir)
@@ -26,6 +37,7 @@ DesktopPlatform::DesktopPlatform(const QString& profileDir)
     , m_keyStorage(m_device.applicationId(), m_profileDir)
     , m_instance(m_profileDir)
 {
+    keepLargeBlocksOutOfTheHeap();
     chooseRenderer();
     QObject::connect(&m_instance, &SingleInstance::launchedAgain, &m_device, &DesktopDevice::launch);
 }
