@@ -1,5 +1,6 @@
 #include "lists/ChannelMerge.h"
 
+#include "lists/ViewerCount.h"
 #include "model/Value.h"
 
 #include <QMultiHash>
@@ -76,14 +77,6 @@ QList<ChannelInfo> favourites(const QVariant& mediaList, const QVariant& channel
             records.append(merged(object, entry));
     }
     return records;
-}
-
-int shownViewers(int users, int userMax)
-{
-    if (users < 30 || users > 200)
-        return users;
-    const int raised = qRound(users * 1.2);
-    return raised <= userMax ? raised : users;
 }
 
 } // namespace pavilo::ChannelMerge

@@ -3,7 +3,8 @@
 #include "model/ChannelInfo.h"
 
 /// Joins the API's media list, which knows what a partner may show, with the application server's channel list, which
-/// knows the broadcasts as they are now.
+/// knows the broadcasts as they are now. The merged records carry their viewer counts as `shownViewers`
+/// (lists/ViewerCount.h) raises them.
 namespace pavilo::ChannelMerge {
 
 /// The live lists' records.
@@ -12,8 +13,5 @@ QList<ChannelInfo> live(const QVariant& mediaList, const QVariant& channels, con
 QList<ChannelInfo> fromMediaListAlone(const QVariant& mediaList, const QString& partnerCode);
 /// The favourites' records, which take fewer fields from the media list, in the application server's order.
 QList<ChannelInfo> favourites(const QVariant& mediaList, const QVariant& channels, const QString& partnerCode);
-
-/// Counts from 30 to 200 are shown raised by a fifth, unless that would overfill the room.
-int shownViewers(int users, int userMax);
 
 } // namespace pavilo::ChannelMerge

@@ -1,7 +1,7 @@
 #include "room/RoomHeader.h"
 
-#include "lists/ChannelMerge.h"
 #include "lists/RowText.h"
+#include "lists/ViewerCount.h"
 #include "model/ChannelInfo.h"
 
 using namespace Qt::StringLiterals;
@@ -22,7 +22,7 @@ void RoomHeader::setChannel(const ChannelInfo& channel)
 
 void RoomHeader::setViewPeople(int present)
 {
-    viewCnt = u"%1/%2"_s.arg(ChannelMerge::shownViewers(present, m_userMax)).arg(m_userMax);
+    viewCnt = u"%1/%2"_s.arg(shownViewers(present, m_userMax)).arg(m_userMax);
     emit viewCntChanged();
 }
 

@@ -1,5 +1,6 @@
 #include "lists/ChannelMerge.h"
 #include "lists/LiveOrder.h"
+#include "lists/ViewerCount.h"
 #include "model/EventRanking.h"
 #include "support/Wait.h"
 
@@ -23,12 +24,12 @@ QString codes(const QList<ChannelInfo>& channels)
     return all;
 }
 
-TEST(Merge, RaisesViewerCountsWithinTheLimit)
+TEST(ViewerCount, RaisesCountsWithinTheLimit)
 {
     const int cases[][3] = {{29, 300, 29}, {30, 36, 36},    {30, 35, 30},    {31, 300, 37},
                             {33, 300, 40}, {200, 240, 240}, {201, 300, 201}, {100, 110, 100}};
     for (const auto& [users, userMax, shown] : cases)
-        EXPECT_EQ(ChannelMerge::shownViewers(users, userMax), shown) << users << " of " << userMax;
+        EXPECT_EQ(shownViewers(users, userMax), shown) << users << " of " << userMax;
 }
 
 TEST(Merge, JoinsListedEntriesWithTheirChannels)
