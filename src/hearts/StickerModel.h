@@ -5,7 +5,8 @@
 
 namespace pavilo {
 
-/// The amounts that have a sticker of their own, each with its picture.
+/// The heart popup's choice of amounts that have a sticker of their own, each with its picture. Which sticker a gift
+/// shows in the room is decided by SourceManager::getHeartImg.
 class StickerModel : public QAbstractListModel {
     Q_OBJECT
 

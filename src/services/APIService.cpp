@@ -1,3 +1,6 @@
+// The session key rolls here: returnCommonParams() puts the key of the last stored answer on each request, and
+// deliver() stores each answer to send() as `common_data`, even when its page has gone, so the next request carries
+// that answer's key. Answers to sendUnstored() leave the key alone.
 #include "services/APIService.h"
 
 #include "model/Config.h"

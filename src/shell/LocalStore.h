@@ -15,6 +15,11 @@ class KeyStorage;
 class SealingKey;
 
 /// The settings and login keys that are kept between runs. Every change is written to the device at once.
+///
+/// The saved password never reaches the file in the clear, and four files share the work. Here, setPw() and readPw()
+/// decide when it is sealed and opened, and keep the sealed text as "pw". Sealing.cpp is the cipher, a libsodium
+/// secret box. SealingKey.cpp gets the key, making one on the first save, one request at a time. The key itself stays
+/// in the phone's KeyStorage, which on the desktop is platform/desktop/KeychainStorage.cpp, an entry of the keyring.
 class LocalStore {
 public:
     /// Opens the store of the profile folder. A damaged one is set aside and replaced by an empty one.

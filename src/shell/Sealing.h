@@ -3,7 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
-// Authenticated encryption of a short text. Each function gives an empty result when it fails.
+// Authenticated encryption of a short text, with which LocalStore seals the saved password. Each function gives an
+// empty result when it fails.
 namespace pavilo {
 
 QByteArray newSealingKey();

@@ -5,7 +5,7 @@
 
 namespace pavilo {
 
-/// Opens the popups that several screens share. Each goes when its owner does.
+/// Opens the popups that several screens share. Each goes when its owner does. The local store is LocalStore.
 class SharedObj : public QObject {
     Q_OBJECT
 
