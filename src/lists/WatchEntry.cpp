@@ -1,3 +1,5 @@
+// The entry checks run in three places: GlobalFunctions::broadCastCall guards the tabs' entries first (login, no open
+// room, mobile data), begin() and checkViewLive() here do the rest, and WatchPolicy.cpp says how the five lists differ.
 #include "lists/WatchEntry.h"
 
 #include "model/GlobalVars.h"

@@ -1,3 +1,4 @@
+// The buffer time comes from the caller: a viewer's player asks for 2 s to start and 15 s once playing.
 #pragma once
 
 #include "media/Timeline.h"

@@ -1,3 +1,5 @@
+// GlobalFunctions::serviceCheckFault shows these and closes the application. They are raised by the probe in
+// APIService::dbServerConnectChk, by AppService::statusHandler and by UpdateCheck.
 #pragma once
 
 namespace pavilo {
