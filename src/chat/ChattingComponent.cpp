@@ -108,6 +108,7 @@ void ChattingComponent::addMessage(const QString& text)
 
 void ChattingComponent::setCurrentOrient(Device::Orientation orientation)
 {
+    m_orientation = orientation;
     m_turned = orientation == Device::Orientation::RotatedLeft || orientation == Device::Orientation::RotatedRight;
     emit controlsChanged();
 }
@@ -140,13 +141,18 @@ void ChattingComponent::offChatHandler()
         emit controlsChanged();
 }
 
-void ChattingComponent::keyboardOpened(int height)
+void ChattingComponent::keyboardOpened(QSize rectangle)
 {
     if (!m_chatInputOn) // a popup's field has it
         return;
     m_softkeyOn = true;
     emit controlsChanged();
-    emit softKeyActivate(height * Config::DEFAULT_X / m_services.device.screen().width);
+    // iOS measures the keyboard upright while a caster's landscape broadcast holds the screen turned.
+    const Device& device = m_services.device;
+    const bool measuredUpright = device.isIOS() && m_visit && m_visit->isCaster() && m_services.vars.screen_type != u"P"
+                                 && m_orientation != Device::Orientation::Default;
+    const int height = measuredUpright ? rectangle.width() : rectangle.height();
+    emit softKeyActivate(height * Config::DEFAULT_X / device.screen().width);
 }
 
 void ChattingComponent::keyboardClosed()

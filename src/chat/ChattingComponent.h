@@ -111,7 +111,7 @@ signals:
 private:
     void listenTo(Chatting& visit);
     void addMsg(const ChatLine& line);
-    void keyboardOpened(int height);
+    void keyboardOpened(QSize rectangle);
     void keyboardClosed();
 
     Services& m_services;
@@ -124,6 +124,7 @@ private:
     std::unique_ptr<Chatting> m_visit;
     std::unique_ptr<CasterChecks> m_checks;
 
+    Device::Orientation m_orientation = Device::Orientation::Default;
     bool m_turned = false;
     bool m_chatViewOn = true;
     bool m_chatInputOn = false;

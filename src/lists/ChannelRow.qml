@@ -25,23 +25,26 @@ ListRow {
     text: title
 
     contentItem: Item {
+        // A thumbnail that does not load leaves its place empty.
         Picture {
             id: picture
 
+            objectName: "uPic"
             width: 280
             height: 210
             radius: 20
             source: row.thumbnailHeld ? "" : row.thumbnail
-            fallback: "qrc:/assets/pictures/default_thumbnail.svg"
 
             Mark {
+                objectName: "categoryImg"
                 x: 10
                 y: parent.height - height - 8
                 height: 42
-                source: String(row.typeMark) || "qrc:/assets/catalogue/thumb_icon_live.svg"
+                source: row.typeMark
             }
 
             Mark {
+                objectName: "adult"
                 x: parent.width - width - 8
                 y: 6
                 height: 54

@@ -81,14 +81,22 @@ void Device::setActive(bool active)
         emit deactivated();
 }
 
-void Device::setSoftKeyboardHeight(int height)
+void Device::setSoftKeyboardRectangle(QSize rectangle)
 {
-    if (std::exchange(m_softKeyboardHeight, height) == height)
+    const bool open = rectangle.height() > 0;
+    if (!open)
+        rectangle = {};
+    if (std::exchange(m_softKeyboard, rectangle) == rectangle)
         return;
-    if (height > 0)
-        emit softKeyboardOpened(height);
+    if (open)
+        emit softKeyboardOpened(rectangle);
     else
         emit softKeyboardClosed();
+}
+
+void Device::setSoftKeyboardHeight(int height)
+{
+    setSoftKeyboardRectangle({isLandscape() ? screen().height : screen().width, height});
 }
 
 void Device::invoke(const QString& url)

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QSize>
 #include <QString>
 #include <QUrl>
 
@@ -76,7 +77,8 @@ signals:
     /// An invocation that nobody listens for, such as the one that launched us, waits for the first listener.
     void invoked(const QString& url);
     void orientationChanged(pavilo::Device::Orientation orientation);
-    void softKeyboardOpened(int height); ///< In device pixels.
+    /// The keyboard's rectangle as the system reports it, in device pixels.
+    void softKeyboardOpened(QSize rectangle);
     void softKeyboardClosed();
 
 protected:
@@ -84,7 +86,9 @@ protected:
 
     void setDeviceOrientation(Orientation held);
     void setActive(bool active);
-    /// In device pixels; 0 while the keyboard is down.
+    /// In device pixels; no height while the keyboard is down.
+    void setSoftKeyboardRectangle(QSize rectangle);
+    /// A keyboard as wide as the screen is now.
     void setSoftKeyboardHeight(int height);
     void invoke(const QString& url);
 
@@ -99,7 +103,7 @@ private:
     AspectRatio m_aspectRatio = AspectRatio::Portrait;
     bool m_autoOrients = false;
     bool m_active = true;
-    int m_softKeyboardHeight = 0;
+    QSize m_softKeyboard;
     QList<QString> m_invocations;
 };
 

@@ -130,16 +130,26 @@ void BroadcastForm::changeViewMode(int index)
     emit changed();
 }
 
+void BroadcastForm::chooseCategory(int index)
+{
+    m_categoryIndex = index >= 0 && index < m_categories.size() ? index : -1;
+    emit changed();
+}
+
+void BroadcastForm::chooseFanClass(int index)
+{
+    m_fanIndex = std::clamp(index, 0, int(m_fanClass.size()) - 1);
+    emit changed();
+}
+
 void BroadcastForm::categoryChange(int num)
 {
-    m_categoryIndex = indexOf(m_categories, &Option::num, num);
-    emit changed();
+    chooseCategory(indexOf(m_categories, &Option::num, num));
 }
 
 void BroadcastForm::fanClassChange(int num)
 {
-    m_fanIndex = num;
-    emit changed();
+    chooseFanClass(num);
 }
 
 QStringList BroadcastForm::castTypes()

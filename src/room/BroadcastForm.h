@@ -23,10 +23,14 @@ class BroadcastForm : public QObject {
     Q_PROPERTY(QString userMaxText READ userMaxText NOTIFY changed)
     Q_PROPERTY(int watchCommonLimit READ watchCommonLimit NOTIFY changed)
     Q_PROPERTY(QString categoryLabel READ categoryLabel NOTIFY changed)
+    Q_PROPERTY(QStringList categoryLabels READ categoryLabels CONSTANT)
+    Q_PROPERTY(int categoryIndex READ categoryIndex NOTIFY changed)
     Q_PROPERTY(QStringList castTypes READ castTypes CONSTANT)
     Q_PROPERTY(int castTypeIndex READ castTypeIndex NOTIFY changed)
     Q_PROPERTY(bool fansOnly READ fansOnly NOTIFY changed)
     Q_PROPERTY(QString fanLabel READ fanLabel NOTIFY changed)
+    Q_PROPERTY(QStringList fanLabels READ fanLabels CONSTANT)
+    Q_PROPERTY(int fanIndex READ fanIndex NOTIFY changed)
     Q_PROPERTY(QStringList qualities READ qualities NOTIFY qualitiesChanged)
     Q_PROPERTY(int qualityIndex READ qualityIndex NOTIFY changed)
     Q_PROPERTY(QStringList viewModes READ viewModes CONSTANT)
@@ -46,7 +50,10 @@ public:
     Q_INVOKABLE void castTypeChange(int index);
     Q_INVOKABLE void castQualityChange(int index);
     Q_INVOKABLE void changeViewMode(int index);
-    /// These two take the chosen row's `num`.
+    /// A choice made in the drop-down lists, by position.
+    Q_INVOKABLE void chooseCategory(int index);
+    Q_INVOKABLE void chooseFanClass(int index);
+    /// A choice made in the list popup, by the chosen row's `num`.
     void categoryChange(int num);
     void fanClassChange(int num);
 
@@ -55,11 +62,15 @@ public:
     int watchCommonLimit() const { return m_watchCommonLimit; }
     const QList<Option>& categories() const { return m_categories; }
     QString categoryLabel() const { return m_categories.value(m_categoryIndex).label; }
+    QStringList categoryLabels() const { return labelsOf(m_categories); }
+    int categoryIndex() const { return m_categoryIndex; }
     static QStringList castTypes();
     int castTypeIndex() const { return m_castTypeIndex; }
     bool fansOnly() const;
     const QList<Option>& fanClass() const { return m_fanClass; }
     QString fanLabel() const { return m_fanClass.value(m_fanIndex).label; }
+    QStringList fanLabels() const { return labelsOf(m_fanClass); }
+    int fanIndex() const { return m_fanIndex; }
     QStringList qualities() const;
     /// -1 while the server offers no preset of the chosen name.
     int qualityIndex() const;

@@ -44,15 +44,18 @@ Rectangle {
 
             SetUpRow {
                 caption: "방송 분류"
+                captionIcon: "list"
+                captionName: "categoryPicker"
+                onCaptionClicked: view.page.pickCategory()
 
-                BottomLineLabel {
+                DropDownListSkin {
                     objectName: "bCategory"
                     Layout.fillWidth: true
                     Layout.preferredHeight: 120
-                    icon.name: "chevron_down"
                     prompt: "선택하세요"
-                    text: view.form.categoryLabel
-                    onClicked: view.page.pickCategory()
+                    model: view.form.categoryLabels
+                    currentIndex: view.form.categoryIndex
+                    onActivated: index => view.form.chooseCategory(index)
                 }
             }
 
@@ -71,15 +74,18 @@ Rectangle {
 
             SetUpRow {
                 caption: "팬 등급"
+                captionIcon: "list"
+                captionName: "fanPicker"
                 visible: view.form.fansOnly
+                onCaptionClicked: view.page.pickFanClass()
 
-                BottomLineLabel {
+                DropDownListSkin {
                     objectName: "bFan"
                     Layout.fillWidth: true
                     Layout.preferredHeight: 120
-                    icon.name: "chevron_down"
-                    text: view.form.fanLabel
-                    onClicked: view.page.pickFanClass()
+                    model: view.form.fanLabels
+                    currentIndex: view.form.fanIndex
+                    onActivated: index => view.form.chooseFanClass(index)
                 }
             }
 

@@ -2,12 +2,15 @@
 
 #include "room/RoomOrientation.h"
 
+#include <algorithm>
+
 using namespace std::chrono_literals;
 
 namespace pavilo {
 
-RoomLayout::RoomLayout(const RoomOrientation& orientation, Clock& clock)
+RoomLayout::RoomLayout(const RoomOrientation& orientation, Clock& clock, bool onIOS)
     : m_orientation(orientation)
+    , m_onIOS(onIOS)
     , m_keyboardGrace(clock, [] {})
 {
     connect(&orientation, &RoomOrientation::changed, this, &RoomLayout::orientationChanged);
@@ -65,7 +68,7 @@ void RoomLayout::initTabContent(int tab)
 void RoomLayout::softKeyActivateHandler(int height)
 {
     m_keyboardUp = true;
-    m_keyboardHeight = height;
+    m_keyboardHeight = std::max(0, height - (m_onIOS ? 80 : 0));
     m_topbar = m_userList = false;
     emit userPopupHidden();
     emit changed();

@@ -25,7 +25,8 @@ public:
     enum RoomTab { ChatTab, LiveListTab, FavorListTab };
     Q_ENUM(RoomTab)
 
-    RoomLayout(const RoomOrientation& orientation, Clock& clock);
+    /// On iOS the chat stands a little lower over the keyboard.
+    RoomLayout(const RoomOrientation& orientation, Clock& clock, bool onIOS);
 
     /// The video stands above the tabs; otherwise it fills the screen and the chat lies over it.
     bool split() const;
@@ -59,6 +60,7 @@ private:
     void orientationChanged();
 
     const RoomOrientation& m_orientation;
+    const bool m_onIOS;
     Timer m_keyboardGrace;
     int m_keyboardHeight = 0;
     int m_tab = ChatTab;

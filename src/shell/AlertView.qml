@@ -13,6 +13,8 @@ PopupCard {
     topPadding: popup.confirmable ? 84 : padding + Theme.spaceSmall
     buttons: [
         PrimaryButton {
+            id: confirmButton
+
             objectName: "confirmButton"
             visible: card.popup.confirmable
             text: card.popup.confirm_txt
@@ -30,29 +32,50 @@ PopupCard {
     ]
 
     BusyIndicator {
+        id: busy
+
         Layout.alignment: Qt.AlignHCenter
         visible: !card.popup.confirmable
         size: 96
     }
 
-    DialogText {
-        objectName: "msgTxt"
-        Layout.bottomMargin: Theme.spaceTiny
-        text: card.popup.msg
-        maximumLineCount: card.turned ? 7 : 16
-        elide: Text.ElideRight
+    // However long the message, the box stays on the screen and the message scrolls inside it.
+    ScrollerSkin {
+        id: messages
 
-        EnterConfirms {
-            onConfirmed: card.popup.close(true)
+        readonly property real room: card.screenSize.height - 2 * Theme.spaceLarge - card.topPadding
+                                     - card.bottomPadding - (card.popup.confirmable ? Theme.spaceLarge + confirmButton.implicitHeight : busy.height + card.spacing)
+
+        objectName: "messages"
+        Layout.fillWidth: true
+        Layout.preferredHeight: Math.min(contentHeight, Math.max(room, 120))
+        contentWidth: width
+        contentHeight: texts.implicitHeight
+        interactive: contentHeight > height
+
+        ColumnLayout {
+            id: texts
+
+            width: messages.width
+            spacing: card.spacing
+
+            DialogText {
+                objectName: "msgTxt"
+                Layout.bottomMargin: Theme.spaceTiny
+                text: card.popup.msg
+
+                EnterConfirms {
+                    onConfirmed: card.popup.close(true)
+                }
+            }
+
+            DialogText {
+                objectName: "subMsgTxt"
+                visible: text !== ""
+                text: card.popup.sub_msg
+                color: Theme.textSecondary
+                font.pixelSize: Theme.fontCaption
+            }
         }
-    }
-
-    DialogText {
-        visible: text !== ""
-        text: card.popup.sub_msg
-        color: Theme.textSecondary
-        font.pixelSize: Theme.fontCaption
-        maximumLineCount: 3
-        elide: Text.ElideRight
     }
 }

@@ -4,5 +4,5 @@ import Pavilo.Skin
 
 MenuSegment {
     outlined: false
-    labelColor: lit ? BrandColors.buttonText : Theme.text
+    labelColor: lit ? BrandColors.buttonText : Theme.textOnBrand
 }

@@ -1,4 +1,4 @@
-// The segment look of the top-menu and popup bars: a tinted face that turns white when it is lit.
+// The segment look of the top-menu and popup bars: a face of the theme colour that turns white when it is lit.
 import QtQuick
 import Pavilo.Skin
 
@@ -15,11 +15,11 @@ Segment {
 
     background: Rectangle {
         radius: segment.cornerRadius
-        // The theme face is softened, so that one label colour reads on it and on white.
-        color: segment.lit ? "#FFFFFF" : Qt.tint(BrandColors.topMenuBarButton, "#EEFFFFFF")
+        // At rest the segment wears the theme colour; lit, it turns white.
+        color: segment.lit ? "#FFFFFF" : BrandColors.topMenuBarButton
         border.pixelAligned: false
         border.width: (segment.ringed ? 2 : segment.outlined ? 1 : 0) * Theme.hairline
-        border.color: segment.ringed ? BrandColors.topMenuBar : Qt.tint(BrandColors.topMenuBarLine, "#D0FFFFFF")
+        border.color: segment.ringed ? BrandColors.topMenuBar : BrandColors.topMenuBarLine
     }
 
     contentItem: PlainLabel {

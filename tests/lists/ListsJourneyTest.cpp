@@ -46,6 +46,50 @@ TEST_F(ListsJourney, SortWatchTheBannerAndEnterAPasswordRoom)
     ASSERT_EVENTUALLY(openChannel() == seed::PasswordChannel);
 }
 
+TEST_F(ListsJourney, AFreeRoomHasNoTypeMarkAndAThumbnailThatFailsLeavesItsPlaceEmpty)
+{
+    server.channel(seed::FreeChannel).overrides[u"imgThumbnail"_s] =
+        server.addresses().api + u"/pictures/nothing_here.png"_s;
+    client.startAs(seed::Viewer);
+    TestWindow window(client);
+    window.picturesMayFail = true;
+    LiveListComponent& list = awaitLiveList(client);
+    awaitRows(client, list);
+    QQuickItem& rows = window.await(u"rows"_s);
+    const auto rowOf = [&](const QString& code) -> QQuickItem& {
+        const QList<LiveRow>& shown = list.rows()->rows();
+        const auto at = std::ranges::find(shown, code, [](const LiveRow& row) { return row.channelObj.idx; });
+        QMetaObject::invokeMethod(&rows, "positionViewAtIndex", Q_ARG(int, int(at - shown.begin())),
+                                  Q_ARG(int, 1 /* ListView.Beginning */));
+        const QString title = server.channel(code).title;
+        const auto find = [&]() -> QQuickItem* {
+            for (QQuickItem* row : rows.property("contentItem").value<QQuickItem*>()->childItems()) {
+                if (row->property("title") == title)
+                    return row;
+            }
+            return nullptr;
+        };
+        client.await([&] { return find() != nullptr; }, u"the row "_s + title);
+        return *find();
+    };
+    const auto child = [](QQuickItem& row, const char* name) {
+        return row.findChild<QQuickItem*>(QString::fromLatin1(name));
+    };
+
+    EXPECT_TRUE(child(rowOf(seed::PasswordChannel), "categoryImg")->isVisible());
+    QQuickItem& free = rowOf(seed::FreeChannel);
+    EXPECT_FALSE(child(free, "categoryImg")->isVisible());
+
+    QQuickItem& thumbnail = *child(free, "uPic");
+    ASSERT_EVENTUALLY(thumbnail.property("status").toInt() == 3); // Image.Error
+    window.settle();
+    const QImage screen = window.grabWindow();
+    const auto pixel = [&](QPointF at) { return screen.pixelColor(free.mapToScene(at).toPoint()); };
+    const QPointF centre = thumbnail.mapToItem(&free, QRectF({}, thumbnail.size()).center());
+    EXPECT_EQ(pixel(centre), pixel({centre.x(), 6}));
+    window.screenshot(u"live-broken-thumbnail"_s);
+}
+
 TEST_F(ListsJourney, FilterAndRemoveFavouritesThenPlayOne)
 {
     server.feed(seed::FreeChannel);

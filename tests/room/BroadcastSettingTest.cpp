@@ -80,6 +80,39 @@ TEST_F(BroadcastSetting, FilledInByHandItIsSavedAndHandedToTheRoom)
                                                                {u"watchLimit"_s, u"500"_s}}));
 }
 
+TEST_F(BroadcastSetting, EachPickerChoosesInItsDropDownOrInTheListPopup)
+{
+    client.startAs(seed::Viewer);
+    TestWindow window(client);
+    BroadcastSettingPage& page = openSetUp(client);
+    window.click(u"팬클럽"_s);
+    window.screenshotBothWays(u"set-up-fans"_s);
+
+    window.click(u"bCategory"_s);
+    window.screenshot(u"set-up-categories"_s);
+    window.click(u"스포츠"_s);
+    EXPECT_EQ(window.await(u"bCategory"_s).property("text"), u"스포츠"_s);
+    window.click(u"categoryPicker"_s);
+    EXPECT_TRUE(window.find(u"방송 분류를 선택하세요."_s));
+    window.click(u"먹방"_s);
+    EXPECT_EQ(window.await(u"bCategory"_s).property("text"), u"먹방"_s);
+
+    const QStringList levels = client.services().holders.login_data->fanLevelNames;
+    window.click(u"fanPicker"_s);
+    EXPECT_TRUE(window.find(u"팬 등급을 선택하세요."_s));
+    window.click(levels[3]);
+    EXPECT_EQ(window.await(u"bFan"_s).property("text"), levels[3]);
+    window.click(u"bFan"_s);
+    window.click(levels[1]);
+    EXPECT_EQ(window.await(u"bFan"_s).property("text"), levels[1]);
+    window.screenshot(u"set-up-picked"_s);
+
+    ChannelInfo record;
+    page.form()->setChannelInfo(record);
+    EXPECT_EQ(record.category, u"eat"_s);
+    EXPECT_EQ(record.fanChannelLevel, 2);
+}
+
 TEST_F(BroadcastSetting, SavedValuesComeBackAndLeaveAnOpenMessageAlone)
 {
     server.account(seed::Caster).setUp = {

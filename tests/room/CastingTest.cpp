@@ -104,6 +104,45 @@ const Ending endings[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Room, BroadcastEnds, testing::ValuesIn(endings), endingName);
 
+/// A keyboard over the chat, and how far the chat rises for it on a screen 720 wide.
+struct Keyboard {
+    const char* name;
+    const char* version;
+    bool portrait;
+    QSize reported;
+    int chatRise;
+};
+
+class CasterKeyboard : public RoomTest, public testing::WithParamInterface<Keyboard> { };
+
+TEST_P(CasterKeyboard, IsMeasuredAsTheSystemReportsIt)
+{
+    FakeDevice& device = client.fake.device;
+    device.version = QString::fromLatin1(GetParam().version);
+    device.interfaces = {{u"en0"_s, true}, {u"wifi"_s, true}};
+    device.display = {.width = 720, .height = 1280, .dpi = 320};
+    server.startMedia();
+    client.startAs(seed::Caster);
+    BroadcastingViewPage& room = goLive(client, GetParam().portrait);
+    ASSERT_EQ(device.isLandscape(), !GetParam().portrait);
+
+    room.onChatBtnHandler();
+    device.setSoftKeyboardRectangle(GetParam().reported);
+    EXPECT_TRUE(room.layout()->keyboardUp());
+    EXPECT_EQ(room.layout()->keyboardHeight(), GetParam().chatRise);
+    device.setSoftKeyboardRectangle({});
+    EXPECT_FALSE(room.layout()->keyboardUp());
+}
+
+// iOS reports a turned caster's keyboard on its side, and lifts the chat 80 less.
+const Keyboard keyboards[] = {
+    {"AndroidTurned", "AND 1.0", false, {1280, 480}, 720},
+    {"IOSTurned", "IOS 17", false, {480, 1280}, 640},
+    {"IOSUpright", "IOS 17", true, {720, 480}, 640},
+};
+INSTANTIATE_TEST_SUITE_P(Room, CasterKeyboard, testing::ValuesIn(keyboards),
+                         [](const testing::TestParamInfo<Keyboard>& info) { return std::string(info.param.name); });
+
 TEST_F(Casting, LeavingThePreviewSendsNothing)
 {
     openPreview(client);

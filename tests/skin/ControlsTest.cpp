@@ -68,6 +68,45 @@ TEST_F(Controls, SegmentsShareTheBarAndLeaveTheChoiceToItsOwner)
     EXPECT_FALSE(get("segment0", "selected").toBool());
 }
 
+TEST_F(Controls, SegmentsWearTheThemeColourOnlyAtRest)
+{
+    const QColor theme = Config::COLOR_TOP_MENU_BAR_BTN;
+    const QColor white(Qt::white);
+    const QColor dark(0x1F, 0x20, 0x24);
+    const QPoint away(200, 700);
+    struct Bar {
+        const char* skin;
+        QColor endLabel;    ///< The end segments' label at rest,
+        QColor endLitLabel; ///< and lit.
+    };
+    for (const Bar& bar :
+         {Bar{"ButtonbarSkin", dark, dark}, Bar{"PopupButtonbarSkin", white, Config::COLOR_BUTTON_TXT}}) {
+        SCOPED_TRACE(bar.skin);
+        show(QByteArray(bar.skin) + " { objectName: 'bar'; width: 924; height: 108; model: ['a', 'b', 'c'] }");
+        const QPointF face(20, 54);
+        QTest::mouseMove(&window, away);
+        EXPECT_EQ(colorAt("segment0", face), white);
+        EXPECT_EQ(get("segment0", "labelColor"), bar.endLitLabel);
+        for (const char* resting : {"segment1", "segment2"})
+            EXPECT_EQ(colorAt(resting, face), theme) << resting;
+        EXPECT_EQ(get("segment1", "labelColor"), dark);
+        EXPECT_EQ(get("segment2", "labelColor"), bar.endLabel);
+
+        // Pressed, an unselected segment is lit before any choice; let go outside, it rests again.
+        QTest::mousePress(&window, Qt::LeftButton, {}, centre("segment2"));
+        EXPECT_EQ(colorAt("segment2", face), white);
+        EXPECT_EQ(get("segment2", "labelColor"), bar.endLitLabel);
+        QTest::mouseMove(&window, away);
+        QTest::mouseRelease(&window, Qt::LeftButton, {}, away);
+        EXPECT_EQ(colorAt("segment2", face), theme);
+        EXPECT_EQ(get("segment2", "labelColor"), bar.endLabel);
+
+        find("bar")->setEnabled(false);
+        EXPECT_EQ(get("segment1", "opacity"), 0.5);
+        EXPECT_EQ(get("segment0", "labelColor"), bar.endLitLabel);
+    }
+}
+
 TEST_F(Controls, TabBarStepsFromItsLightenedToItsPlainChromeColour)
 {
     show("TabbedViewNavigatorTabBarSkin { objectName: 'bar'; height: 1020; chromeColor: 'black' }");

@@ -27,6 +27,7 @@ public:
     using Device::setActive;
     using Device::setDeviceOrientation;
     using Device::setSoftKeyboardHeight;
+    using Device::setSoftKeyboardRectangle;
     void changeNetwork(const QList<NetworkInterface>& now);
 
     QString versionText() const override { return version; }

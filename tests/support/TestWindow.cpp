@@ -59,6 +59,11 @@ void TestWindow::fitOrientation()
 
 QQuickItem& TestWindow::front()
 {
+    // An open drop-down list lies over everything, beside the root.
+    for (QQuickItem* item : contentItem()->childItems()) {
+        if (item != rootObject() && item->isVisible())
+            return *item;
+    }
     for (QQuickItem* cover : rootObject()->findChild<QQuickItem*>(u"popupHost"_s)->childItems()) {
         if (cover->hasFocus())
             return *cover;

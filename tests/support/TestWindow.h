@@ -17,7 +17,7 @@ public:
     /// A smaller window has the same layout, and costs less to draw.
     explicit TestWindow(TestClient& client, qreal scale = 1);
 
-    /// The topmost popup, or else the whole screen.
+    /// An open drop-down list, the topmost popup, or else the whole screen.
     QQuickItem& front();
     /// Null when there is none now.
     QQuickItem* find(const QString& name);

@@ -174,7 +174,8 @@ void DesktopDevice::updateActive()
 void DesktopDevice::updateSoftKeyboard()
 {
     const QInputMethod* input = QGuiApplication::inputMethod();
-    setSoftKeyboardHeight(input->isVisible() ? qRound(input->keyboardRectangle().height() / m_window->scale()) : 0);
+    setSoftKeyboardRectangle(input->isVisible() ? (input->keyboardRectangle().size() / m_window->scale()).toSize()
+                                                : QSize());
 }
 
 } // namespace pavilo
