@@ -59,6 +59,8 @@ void WatchEntry::bookmarkChannelCheck(const QString& casterIdx)
 
 void WatchEntry::abandon()
 {
+    if (m_requesting)
+        return;
     m_attempt.reset();
     end();
 }
@@ -68,9 +70,15 @@ bool WatchEntry::passesGuard()
     return !m_policy.guarded || m_services.functions.broadCastCall();
 }
 
+// Two answers could both be accepted and both charged, so a second entry waits for the first request's answer.
+bool WatchEntry::isUnderWay() const
+{
+    return m_enterViewOn || m_requesting || (m_other && m_other->requesting());
+}
+
 void WatchEntry::begin(const ChannelInfo& channel)
 {
-    if (m_enterViewOn)
+    if (isUnderWay())
         return m_services.popups.alert(u"방송 입장 중 입니다."_s);
 
     abandon();
@@ -186,9 +194,11 @@ void WatchEntry::requestStartWatchAPI(const QString& action, const char* field, 
         fields.add(field, value);
 
     const auto faultHandler = [this] {
+        m_requesting = false;
         end();
         m_services.popups.alert(u"서버와의 연결이 좋지 않습니다."_s);
     };
+    m_requesting = true;
     m_services.api.send(
         Label::DealLive, fields, m_attempt.get(), [this](const Answer& answer) { watchResultHandler(answer); },
         faultHandler);
@@ -196,6 +206,7 @@ void WatchEntry::requestStartWatchAPI(const QString& action, const char* field, 
 
 void WatchEntry::watchResultHandler(const Answer& answer)
 {
+    m_requesting = false;
     if (answer.accepted()) {
         setBusyIndicatorOver(false);
         m_services.holders.live_watch_data = WatchData::from(answer.data);

@@ -23,10 +23,14 @@ public:
     void enter(const ChannelInfo& channel);
     /// The same, after asking the application server for the broadcaster's channel.
     void bookmarkChannelCheck(const QString& casterIdx);
-    /// Takes down the entry's prompts. Its answer, if one is still due, opens nothing.
+    /// Takes down the prompts that are still unanswered. A request already sent is carried through to its answer,
+    /// since the server may have spent hearts on it.
     void abandon();
+    /// The other list of the same screen, whose request also bars an entry here.
+    void shareWith(const WatchEntry& other) { m_other = &other; }
 
     bool busy() const { return m_busy; }
+    bool requesting() const { return m_requesting; }
 
 signals:
     /// The entry stays as it is while the room opens or switches, until abandon().
@@ -37,6 +41,7 @@ signals:
 
 private:
     bool passesGuard();
+    bool isUnderWay() const;
     void begin(const ChannelInfo& channel);
     void offerWebPlayer();
     void showAdultNotice();
@@ -61,7 +66,9 @@ private:
     /// Owns the prompts and callbacks of one entry, so that none of them can reach the next.
     std::unique_ptr<QObject> m_attempt;
     bool m_enterViewOn = false; ///< An entry is under way, so another tap is refused.
+    bool m_requesting = false;  ///< A watch or heart request awaits its answer.
     bool m_busy = false;
+    const WatchEntry* m_other = nullptr;
 };
 
 } // namespace pavilo

@@ -10,6 +10,8 @@ RoomLists::RoomLists(Services& services)
 {
     follow(m_live, m_favourites);
     follow(m_favourites, m_live);
+    m_live.entry().shareWith(m_favourites.entry());
+    m_favourites.entry().shareWith(m_live.entry());
 }
 
 void RoomLists::tabShown(int tab)
@@ -23,7 +25,7 @@ void RoomLists::tabShown(int tab)
 void RoomLists::follow(ChannelList& list, ChannelList& other)
 {
     connect(&list.entry(), &WatchEntry::accepted, this, [this, &other](const ChannelInfo& channel) {
-        // A slower answer to the other list must not take the room away again.
+        // The other list's prompts belong to the room that is being left.
         other.entry().abandon();
         emit switchAccepted(channel);
     });
