@@ -75,7 +75,7 @@ void LiveList::show(QList<ChannelInfo> channels)
         m_comingRows = std::move(result);
         m_listTimer.startRepeating(10ms);
     } else {
-        m_liveCollection.replace(std::move(result));
+        m_liveCollection.update(std::move(result));
     }
     endFetch();
 }
