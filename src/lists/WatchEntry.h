@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 namespace pavilo {
@@ -18,7 +19,10 @@ class WatchEntry : public QObject {
     Q_OBJECT
 
 public:
+    using CarryOver = std::function<void(const ChannelInfo& channel)>;
+
     WatchEntry(Services& services, WatchSource source);
+    ~WatchEntry() override;
 
     void enter(const ChannelInfo& channel);
     /// The same, after asking the application server for the broadcaster's channel.
@@ -26,11 +30,10 @@ public:
     /// Takes down the prompts that are still unanswered. A request already sent is carried through to its answer,
     /// since the server may have spent hearts on it.
     void abandon();
-    /// The other list of the same screen, whose request also bars an entry here.
-    void shareWith(const WatchEntry& other) { m_other = &other; }
+    /// Opens the room of an accepted answer that arrives after this entry has gone with its page.
+    void setCarryOver(CarryOver open) { m_carryOver = std::move(open); }
 
     bool busy() const { return m_busy; }
-    bool requesting() const { return m_requesting; }
 
 signals:
     /// The entry stays as it is while the room opens or switches, until abandon().
@@ -42,6 +45,7 @@ signals:
 private:
     bool passesGuard();
     bool isUnderWay() const;
+    void setRequesting(bool requesting);
     void begin(const ChannelInfo& channel);
     void offerWebPlayer();
     void showAdultNotice();
@@ -68,7 +72,7 @@ private:
     bool m_enterViewOn = false; ///< An entry is under way, so another tap is refused.
     bool m_requesting = false;  ///< A watch or heart request awaits its answer.
     bool m_busy = false;
-    const WatchEntry* m_other = nullptr;
+    CarryOver m_carryOver;
 };
 
 } // namespace pavilo

@@ -10,8 +10,6 @@ RoomLists::RoomLists(Services& services)
 {
     follow(m_live, m_favourites);
     follow(m_favourites, m_live);
-    m_live.entry().shareWith(m_favourites.entry());
-    m_favourites.entry().shareWith(m_live.entry());
 }
 
 void RoomLists::tabShown(int tab)
@@ -20,6 +18,12 @@ void RoomLists::tabShown(int tab)
         m_live.init();
     else if (tab == RoomLayout::FavorListTab)
         m_favourites.init();
+}
+
+void RoomLists::setCarryOver(const WatchEntry::CarryOver& open)
+{
+    m_live.entry().setCarryOver(open);
+    m_favourites.entry().setCarryOver(open);
 }
 
 void RoomLists::follow(ChannelList& list, ChannelList& other)

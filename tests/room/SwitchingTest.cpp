@@ -1,5 +1,6 @@
 #include "RoomFixture.h"
 #include "lists/LiveListComponent.h"
+#include "lists/LiveListPage.h"
 #include "shell/GenericPopups.h"
 #include "support/TestWindow.h"
 
@@ -150,6 +151,29 @@ TEST_F(Switching, OnlyAnAcceptedEntrySwitchesAndASentOneAlwaysDoes)
     const APIManager& holders = client.services().holders;
     EXPECT_EQ(holders.channel_now_data->casterStream, u"onair/8001"_s);
     EXPECT_EQ(server.http().count(u"dealLive/spon"_s), 1);
+}
+
+TEST_F(Switching, ASwitchPaidForJustBeforeLeavingOpensItsRoomAfterwards)
+{
+    start({seed::FreeChannel, seed::PaidChannel});
+    server.account(seed::Viewer).hearts = 100;
+    devserver::Hold paid = server.http().holdNext(u"dealLive/spon"_s);
+    tapChannel(client, showLiveList(), seed::PaidChannel);
+    client.await([&] { return !client.message().isNull(); }, u"the offer"_s);
+    client.confirm();
+    ASSERT_EVENTUALLY(paid.arrived());
+
+    exitRoom(server, client, {});
+    client.await([&] { return !room && client.page<LiveListPage>(); }, u"the live list"_s);
+    tapChannel(client, seed::FreeChannel);
+    EXPECT_EQ(client.message(), u"방송 입장 중 입니다."_s);
+    client.confirm();
+
+    paid.release();
+    room = &awaitLiveRoom(client);
+    EXPECT_EQ(room->channelInfo().idx, seed::PaidChannel);
+    EXPECT_EQ(client.navigator().stack(Tab::Live).top().route, Route::BroadcastingView);
+    EXPECT_EQ(server.account(seed::Viewer).hearts, 90);
 }
 
 // A portrait room shows no tabs, so the lists are driven directly.
