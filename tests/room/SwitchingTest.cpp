@@ -80,6 +80,7 @@ TEST_F(Switching, ByClicksToAnotherServerToAFavouriteAndOut)
     window.click(u"먹깨비민지님의 방송국"_s);
     awaitChannel(seed::PortraitChannel);
     EXPECT_EQ(room->layout()->tab(), RoomLayout::ChatTab);
+    EXPECT_EQ(server.http().count(watchRequest), 3);
 
     exitRoom(server, client, {});
     expectRoomGone(client);
@@ -150,6 +151,7 @@ TEST_F(Switching, OnlyAnAcceptedEntrySwitchesAndASentOneAlwaysDoes)
     awaitChannel(seed::FreeChannel);
     const APIManager& holders = client.services().holders;
     EXPECT_EQ(holders.channel_now_data->casterStream, u"onair/8001"_s);
+    EXPECT_EQ(holders.live_watch_data->media.code, seed::FreeChannel);
     EXPECT_EQ(server.http().count(u"dealLive/spon"_s), 1);
 }
 
