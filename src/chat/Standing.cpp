@@ -67,7 +67,7 @@ void setFanRanking(UserLook& look, const ChatUser& user, const EventRanking& ran
             continue;
         if (const QUrl mark = SourceManager::awardUser(award.kind); !mark.isEmpty() && !look.marks.contains(mark))
             look.marks.append(mark);
-        if (award.kind == u"best" && award.rank < 3) {
+        if (award.kind == u"best" && award.ranked && award.rank < 3) {
             look.levelTag.clear();
             look.levelBadge = image(user.manager ? u"FanBestRankerMg"_s : u"FanBestRanker"_s, award.rank);
         }

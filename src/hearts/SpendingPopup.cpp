@@ -12,6 +12,25 @@
 using namespace Qt::StringLiterals;
 
 namespace pavilo {
+namespace {
+
+bool lacksHearts(const Answer& answer)
+{
+    return WatchReturn::from(answer.returned).code == u"needCoinPurchase";
+}
+
+/// The user has closed the popup, but still has to hear why nothing was given.
+void refusedLate(Services& services, const Answer& answer)
+{
+    if (!lacksHearts(answer))
+        return services.popups.alert(answer.message);
+    // Where the page that is shown has its own way to the store, the user goes that way, as from the popup.
+    if (services.sharedObj.takesHeartOrders())
+        return emit services.sharedObj.orderHeart();
+    services.popups.select(answer.message, nullptr, [&services] { services.holders.openPage(WebPage::StoreCoin); });
+}
+
+} // namespace
 
 SpendingPopup::SpendingPopup(const QString& view, Services& services, const Receiver& receiver)
     : Popup(view)
@@ -74,6 +93,8 @@ void SpendingPopup::send(qint64 amount)
         if (!answer.accepted()) {
             if (answer && open)
                 self->refused(answer);
+            else if (answer)
+                refusedLate(services, answer);
             return;
         }
 
@@ -90,7 +111,7 @@ void SpendingPopup::send(qint64 amount)
 
 void SpendingPopup::refused(const Answer& answer)
 {
-    if (WatchReturn::from(answer.returned).code == u"needCoinPurchase")
+    if (lacksHearts(answer))
         charge();
     else
         m_services.popups.alert(answer.message, this);

@@ -20,17 +20,30 @@ void ListPage::activate()
     m_services.device.lockPortrait();
 }
 
+void openRoom(APIManager& holders, PageStack& stack, const ChannelInfo& channel)
+{
+    Navigator& navigator = stack.navigator();
+    for (const Tab tab : {Tab::Live, Tab::Ranking, Tab::Favor}) {
+        if (&navigator.stack(tab) == &stack)
+            navigator.selectTab(tab);
+    }
+    // A record held without a room to clear it would bar every later entry.
+    if (&navigator.selectedStack() != &stack || holders.channel_now_data)
+        return;
+    holders.channel_now_data = channel;
+    stack.push(Route::BroadcastingView, QVariant::fromValue(channel));
+}
+
 void ListPage::follow(WatchEntry& entry)
 {
     connect(&entry, &WatchEntry::verificationWanted, this,
             [this](const QVariant& pageData) { push(Route::AdultAuth, pageData); });
-    connect(&entry, &WatchEntry::accepted, this, [this](const ChannelInfo& channel) {
-        // A record held without a room to clear it would bar every later entry.
-        if (!stack().navigator().isSettled())
-            return;
-        m_services.holders.channel_now_data = channel;
-        push(Route::BroadcastingView, QVariant::fromValue(channel));
-    });
+    // The user may have gone elsewhere while the answer was on its way; it was paid for all the same.
+    const auto open = [&holders = m_services.holders, &stack = stack()](const ChannelInfo& channel) {
+        openRoom(holders, stack, channel);
+    };
+    connect(&entry, &WatchEntry::accepted, this, open);
+    entry.setCarryOver(open);
 }
 
 void ListPage::takeHeartOrders()

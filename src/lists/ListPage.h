@@ -4,8 +4,13 @@
 
 namespace pavilo {
 
+class APIManager;
 class WatchEntry;
+struct ChannelInfo;
 struct Services;
+
+/// Shows the room of an accepted entry on the tab of that stack, unless another room is open.
+void openRoom(APIManager& holders, PageStack& stack, const ChannelInfo& channel);
 
 /// A tab's first page from which broadcasts are entered.
 class ListPage : public pavilo::Page {

@@ -2,6 +2,7 @@
 
 #include <QAbstractListModel>
 
+#include <algorithm>
 #include <functional>
 
 namespace pavilo {
@@ -30,6 +31,26 @@ public:
         beginResetModel();
         m_rows = std::move(rows);
         endResetModel();
+    }
+
+    /// The same, row by row, so that a view keeps its place among rows that have stayed.
+    void update(QList<Row> rows)
+    {
+        const int kept = int(std::min(m_rows.size(), rows.size()));
+        if (rows.size() < m_rows.size()) {
+            beginRemoveRows({}, kept, rowCount() - 1);
+            m_rows.resize(kept);
+            endRemoveRows();
+        }
+        for (int row = 0; row < kept; ++row)
+            m_rows[row] = std::move(rows[row]);
+        if (kept > 0)
+            emit dataChanged(index(0), index(kept - 1));
+        if (rows.size() > kept) {
+            beginInsertRows({}, kept, int(rows.size()) - 1);
+            m_rows.append(rows.mid(kept));
+            endInsertRows();
+        }
     }
 
     void append(Row row)

@@ -14,6 +14,8 @@
 #include "shell/PopupManager.h"
 #include "shell/SharedObj.h"
 
+#include <QPointer>
+
 using namespace Qt::StringLiterals;
 
 namespace pavilo {
@@ -31,12 +33,37 @@ bool offersStore(const WatchPolicy& policy, const QString& code)
     return code == u"needCoinPurchase" || (policy.storeForMostRefusals && mostRefusals.contains(code));
 }
 
+ChannelInfo completed(const WatchPolicy& policy, ChannelInfo channel, const WatchData::Media& media)
+{
+    QString stream = media.codeCodec;
+    if (policy.takesChatServer) {
+        channel.casterChatServer = media.serverChat;
+        if (!media.pcodeCodec.isEmpty())
+            stream = media.pcodeCodec;
+    } else {
+        channel.screenType = media.screenType;
+        channel.deviceType = media.deviceType;
+    }
+    if (policy.takesCodec)
+        channel.encodeH264 = media.encodeH264;
+    channel.casterRtmpServer = media.server;
+    channel.casterStream = media.storage + u'/' + stream;
+    return channel;
+}
+
 } // namespace
 
 WatchEntry::WatchEntry(Services& services, WatchSource source)
     : m_services(services)
     , m_policy(WatchPolicy::of(source))
 {
+}
+
+WatchEntry::~WatchEntry()
+{
+    // The answer may have spent hearts, so it is still awaited; it deletes the attempt.
+    if (m_requesting)
+        m_attempt.release()->setParent(&m_services.api);
 }
 
 void WatchEntry::enter(const ChannelInfo& channel)
@@ -61,6 +88,8 @@ void WatchEntry::bookmarkChannelCheck(const QString& casterIdx)
 
 void WatchEntry::abandon()
 {
+    if (m_requesting)
+        return;
     m_attempt.reset();
     end();
 }
@@ -70,9 +99,22 @@ bool WatchEntry::passesGuard()
     return !m_policy.guarded || m_services.functions.broadCastCall();
 }
 
+// Two answers could both be accepted and both charged, so a second entry waits for the first request's answer,
+// whichever list sent it.
+bool WatchEntry::isUnderWay() const
+{
+    return m_enterViewOn || m_services.vars.watch_request_on;
+}
+
+void WatchEntry::setRequesting(bool requesting)
+{
+    m_requesting = requesting;
+    m_services.vars.watch_request_on = requesting;
+}
+
 void WatchEntry::begin(const ChannelInfo& channel)
 {
-    if (m_enterViewOn)
+    if (isUnderWay())
         return m_services.popups.alert(u"방송 입장 중 입니다."_s);
 
     abandon();
@@ -187,17 +229,35 @@ void WatchEntry::requestStartWatchAPI(const QString& action, const char* field, 
     if (!value.isEmpty())
         fields.add(field, value);
 
-    const auto faultHandler = [this] {
+    // Once the entry has gone, its answer still completes the record and has the room opened.
+    const auto left = [&services = m_services, attempt = m_attempt.get()] {
+        attempt->deleteLater();
+        services.vars.watch_request_on = false;
+    };
+    const auto answered = [this, self = QPointer(this), left, &holders = m_services.holders, &policy = m_policy,
+                           channel = m_channelTempData, open = m_carryOver](const Answer& answer) {
+        if (self)
+            return watchResultHandler(answer);
+        left();
+        if (!answer.accepted() || !open)
+            return;
+        holders.live_watch_data = WatchData::from(answer.data);
+        open(completed(policy, channel, holders.live_watch_data->media));
+    };
+    const auto faultHandler = [this, self = QPointer(this), left] {
+        if (!self)
+            return left();
+        setRequesting(false);
         end();
         m_services.popups.alert(u"서버와의 연결이 좋지 않습니다."_s);
     };
-    m_services.api.send(
-        Label::DealLive, fields, m_attempt.get(), [this](const Answer& answer) { watchResultHandler(answer); },
-        faultHandler);
+    setRequesting(true);
+    m_services.api.send(Label::DealLive, fields, m_attempt.get(), answered, faultHandler);
 }
 
 void WatchEntry::watchResultHandler(const Answer& answer)
 {
+    setRequesting(false);
     if (answer.accepted()) {
         setBusyIndicatorOver(false);
         m_services.holders.live_watch_data = WatchData::from(answer.data);
@@ -235,22 +295,7 @@ void WatchEntry::pay(const QString& coin)
 
 void WatchEntry::goViewLive()
 {
-    const WatchData::Media& media = m_services.holders.live_watch_data->media;
-    ChannelInfo channel = m_channelTempData;
-    QString stream = media.codeCodec;
-    if (m_policy.takesChatServer) {
-        channel.casterChatServer = media.serverChat;
-        if (!media.pcodeCodec.isEmpty())
-            stream = media.pcodeCodec;
-    } else {
-        channel.screenType = media.screenType;
-        channel.deviceType = media.deviceType;
-    }
-    if (m_policy.takesCodec)
-        channel.encodeH264 = media.encodeH264;
-    channel.casterRtmpServer = media.server;
-    channel.casterStream = media.storage + u'/' + stream;
-    emit accepted(channel);
+    emit accepted(completed(m_policy, m_channelTempData, m_services.holders.live_watch_data->media));
 }
 
 void WatchEntry::end()

@@ -5,6 +5,7 @@
 
 #include <QObject>
 
+#include <functional>
 #include <memory>
 
 namespace pavilo {
@@ -18,13 +19,19 @@ class WatchEntry : public QObject {
     Q_OBJECT
 
 public:
+    using CarryOver = std::function<void(const ChannelInfo& channel)>;
+
     WatchEntry(Services& services, WatchSource source);
+    ~WatchEntry() override;
 
     void enter(const ChannelInfo& channel);
     /// The same, after asking the application server for the broadcaster's channel.
     void bookmarkChannelCheck(const QString& casterIdx);
-    /// Takes down the entry's prompts. Its answer, if one is still due, opens nothing.
+    /// Takes down the prompts that are still unanswered. A request already sent is carried through to its answer,
+    /// since the server may have spent hearts on it.
     void abandon();
+    /// Opens the room of an accepted answer that arrives after this entry has gone with its page.
+    void setCarryOver(CarryOver open) { m_carryOver = std::move(open); }
 
     bool busy() const { return m_busy; }
 
@@ -37,6 +44,8 @@ signals:
 
 private:
     bool passesGuard();
+    bool isUnderWay() const;
+    void setRequesting(bool requesting);
     void begin(const ChannelInfo& channel);
     void offerWebPlayer();
     void showAdultNotice();
@@ -61,7 +70,9 @@ private:
     /// Owns the prompts and callbacks of one entry, so that none of them can reach the next.
     std::unique_ptr<QObject> m_attempt;
     bool m_enterViewOn = false; ///< An entry is under way, so another tap is refused.
+    bool m_requesting = false;  ///< A watch or heart request awaits its answer.
     bool m_busy = false;
+    CarryOver m_carryOver;
 };
 
 } // namespace pavilo

@@ -3,16 +3,20 @@
 #include "model/Format.h"
 #include "model/Value.h"
 
+#include <cmath>
+
 namespace pavilo {
 
 using namespace value;
 
 EventRanking::Entry EventRanking::Entry::from(const QVariant& entry)
 {
+    const QVariant rank = at(entry, "rank");
     return {
         .userId = text(at(entry, "userId")),
         .userIdx = text(at(entry, "userIdx")),
-        .rank = toInt(at(entry, "rank")),
+        .rank = toInt(rank),
+        .ranked = isPresent(rank) && !text(rank).isEmpty() && !std::isnan(number(rank)),
         .kind = text(at(entry, "kind")),
         .rankname = text(at(entry, "rankname")),
     };

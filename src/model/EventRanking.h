@@ -17,6 +17,7 @@ struct EventRanking {
         QString userId;
         QString userIdx;
         int rank = 0;
+        bool ranked = false; ///< `rank` came, as a number.
         QString kind;
         QString rankname;
     };

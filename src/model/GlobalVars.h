@@ -13,9 +13,10 @@ struct GlobalVars {
     QString DEVICE_VERSION;
     QString DEVICE_TOKEN;
 
-    bool mainComp = false;    ///< Start-up is done.
-    int select_view = 0;      ///< The tab last asked for, refused or not.
-    bool check_adult = false; ///< The adult notice was accepted in this run.
+    bool mainComp = false;         ///< Start-up is done.
+    int select_view = 0;           ///< The tab last asked for, refused or not.
+    bool check_adult = false;      ///< The adult notice was accepted in this run.
+    bool watch_request_on = false; ///< An entry's watch or heart request awaits its answer, so no other entry starts.
 
     // The room that is open, or was open last.
     QString ch_caster_idx;

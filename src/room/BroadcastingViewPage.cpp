@@ -1,5 +1,6 @@
 #include "room/BroadcastingViewPage.h"
 
+#include "lists/ListPage.h"
 #include "model/Config.h"
 #include "model/GlobalVars.h"
 #include "room/CloseMessage.h"
@@ -37,6 +38,9 @@ BroadcastingViewPage::BroadcastingViewPage(Services& services, PageStack& stack)
 {
     connectLifecycle();
     connectChat();
+    // A switch that was sent for before the room went is opened as a room of its own.
+    m_lists.setCarryOver(
+        [&holders = services.holders, &stack](const ChannelInfo& channel) { openRoom(holders, stack, channel); });
 }
 
 BroadcastingViewPage::~BroadcastingViewPage()

@@ -20,10 +20,16 @@ void RoomLists::tabShown(int tab)
         m_favourites.init();
 }
 
+void RoomLists::setCarryOver(const WatchEntry::CarryOver& open)
+{
+    m_live.entry().setCarryOver(open);
+    m_favourites.entry().setCarryOver(open);
+}
+
 void RoomLists::follow(ChannelList& list, ChannelList& other)
 {
     connect(&list.entry(), &WatchEntry::accepted, this, [this, &other](const ChannelInfo& channel) {
-        // A slower answer to the other list must not take the room away again.
+        // The other list's prompts belong to the room that is being left.
         other.entry().abandon();
         emit switchAccepted(channel);
     });

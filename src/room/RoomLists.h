@@ -21,6 +21,7 @@ public:
 
     /// Loads the list of that RoomLayout::RoomTab anew.
     void tabShown(int tab);
+    void setCarryOver(const WatchEntry::CarryOver& open);
 
 signals:
     void switchAccepted(const pavilo::ChannelInfo& channel);

@@ -2,6 +2,8 @@
 
 #include "shell/GenericPopups.h"
 
+#include <QMetaMethod>
+
 namespace pavilo {
 
 SharedObj::SharedObj(PopupLayer& layer, GiftPopupFactory giftPopup)
@@ -29,6 +31,11 @@ Popup* SharedObj::openMyAlertForList(const QString& title, const QList<Option>& 
 Popup* SharedObj::openMyAlertForPresent(const QString& casterIdx, QObject* owner, CloseHandler onClose)
 {
     return m_layer.open(m_giftPopup(casterIdx), owner, std::move(onClose));
+}
+
+bool SharedObj::takesHeartOrders() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&SharedObj::orderHeart));
 }
 
 } // namespace pavilo

@@ -24,6 +24,9 @@ public:
     /// Closes with a commit once a gift has been sent to the broadcaster of that user index.
     Popup* openMyAlertForPresent(const QString& casterIdx, QObject* owner, CloseHandler onClose);
 
+    /// Whether the page that is shown answers orderHeart.
+    bool takesHeartOrders() const;
+
 signals:
     /// A heart popup wants the heart store. The page that is shown decides how to get there.
     void orderHeart();

@@ -136,6 +136,52 @@ TEST_F(HeartsTest, ADealAcceptedAfterThePopupClosedIsAnnouncedOnlyInItsOwnRoom)
     EXPECT_EQ(holders.live_watch_data->media.code, seed::BarsChannel);
 }
 
+TEST_F(HeartsTest, ARefusalAfterThePopupClosedIsStillShownOrOffersTheStore)
+{
+    const QString lacking = u"보유한 하트가 부족합니다.\n하트를 충전하시겠습니까?"_s;
+    const QString caster = server.account(seed::Caster).idx;
+    struct Case {
+        QString giftTo; ///< Otherwise hearts in the room.
+        QString amount;
+        QString shown; ///< Nothing when the room's own way to the store is taken.
+    };
+    for (const Case& each :
+         {Case{{}, u"500"_s, {}}, Case{{}, u"5"_s, u"강제 퇴장된 방송에는 다시 입장할 수 없습니다."_s},
+          Case{u"999999"_s, u"5"_s, u"존재하지 않는 회원입니다."_s}, Case{caster, u"500"_s, lacking}}) {
+        SCOPED_TRACE(each.amount.toStdString() + " to " + each.giftTo.toStdString());
+        const bool gift = !each.giftTo.isEmpty();
+        const int ordersBefore = storeOrders;
+        devserver::Hold answer = server.http().holdNext(gift ? u"gift"_s : spon);
+        if (gift) {
+            client.services().sharedObj.openMyAlertForPresent(each.giftTo, &*hearts, {});
+            client.awaitPopup<HeartPopUpMobile>().give(each.amount);
+        } else {
+            openPopup().sendSingle(each.amount);
+        }
+        client.confirm();
+        ASSERT_EVENTUALLY(answer.arrived());
+        client.popup<SpendingPopup>()->close();
+        processEvents();
+        // After the first, the viewer has been banned from the room, then gone to a page with no store of its own.
+        server.channel(seed::FreeChannel).banned.insert(server.account(seed::Viewer).idx);
+        if (gift)
+            QObject::disconnect(&client.services().sharedObj, &SharedObj::orderHeart, &*hearts, nullptr);
+        answer.release();
+
+        if (each.shown.isEmpty()) {
+            ASSERT_EVENTUALLY(storeOrders == ordersBefore + 1);
+            EXPECT_TRUE(client.message().isNull());
+            continue;
+        }
+        client.awaitMessage(each.shown);
+        client.confirm();
+        EXPECT_EQ(client.fake.device.openedUrls.size(), each.shown == lacking);
+        EXPECT_EQ(storeOrders, ordersBefore);
+    }
+    EXPECT_EQ(client.fake.device.openedUrls.value(0).fileName(), u"storeCoin"_s);
+    EXPECT_EQ(balance(), 100);
+}
+
 TEST_F(HeartsTest, OpeningRereadsTheBalanceAndDropsASpecialHeartOutsideItsDates)
 {
     client.fake.clock.setNow({QDate(2024, 5, 1), QTime(12, 0)});

@@ -1,8 +1,11 @@
 #include "Fixture.h"
 #include "lists/FavorListPage.h"
 #include "lists/LiveListPage.h"
+#include "shell/GenericPopups.h"
 #include "support/Channels.h"
 #include "support/TestWindow.h"
+
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 using namespace pavilo;
@@ -88,6 +91,43 @@ TEST_F(ListsJourney, AFreeRoomHasNoTypeMarkAndAThumbnailThatFailsLeavesItsPlaceE
     const QPointF centre = thumbnail.mapToItem(&free, QRectF({}, thumbnail.size()).center());
     EXPECT_EQ(pixel(centre), pixel({centre.x(), 6}));
     window.screenshot(u"live-broken-thumbnail"_s);
+}
+
+TEST_F(ListsJourney, AReloadAfterAWrongPasswordKeepsThePlaceSoTheNextTapLandsOnTheSameRow)
+{
+    for (int i = 0; i < 12; ++i)
+        server.state().addChannel({.casterId = u"new%1"_s.arg(i), .title = u"새 방송 %1"_s.arg(i)});
+    client.startAs(seed::Viewer);
+    TestWindow window(client);
+    LiveListComponent& list = awaitLiveList(client);
+    window.click(u"최신순"_s);
+    awaitRows(client, list);
+    const QList<LiveRow>& rows = list.rows()->rows();
+    const auto locked =
+        std::ranges::find(rows, seed::PasswordChannel, [](const LiveRow& row) { return row.channelObj.idx; });
+    ASSERT_NE(locked, rows.end());
+    QMetaObject::invokeMethod(&window.await(u"rows"_s), "positionViewAtIndex", Q_ARG(int, int(locked - rows.begin())),
+                              Q_ARG(int, 1));
+    window.settle();
+    window.screenshot(u"live-scrolled"_s);
+
+    const QString title = server.channel(seed::PasswordChannel).title;
+    QQuickItem& row = window.await(title);
+    const QPoint place = row.mapToScene(QRectF({}, row.size()).center()).toPoint();
+    window.click(row);
+    window.type(u"9999"_s);
+    window.press(Qt::Key_Return);
+    client.awaitMessage(u"비밀번호가 일치하지 않습니다."_s);
+    window.click(u"confirmButton"_s);
+    ASSERT_EVENTUALLY(http().count(u"mediaLive/list"_s) == 3);
+    awaitRows(client, list);
+    window.settle();
+    window.screenshot(u"live-reloaded"_s);
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, place);
+    client.awaitPopup<MyPopupComponent>().close(false);
+    EXPECT_EQ(http().count(u"dealLive/watch"_s), 1);
+    EXPECT_FALSE(holders().channel_now_data);
 }
 
 TEST_F(ListsJourney, FilterAndRemoveFavouritesThenPlayOne)

@@ -1,4 +1,5 @@
 #include "Fixture.h"
+#include "lists/FavorListPage.h"
 #include "lists/LiveListPage.h"
 #include "services/Messages.h"
 #include "shell/PopupManager.h"
@@ -197,6 +198,58 @@ TEST_F(LiveTab, AFetchEndsWhenAnEntryTakesTheConnectionFromUnderIt)
     tapChannel(client, list, seed::OtherServerChannel);
     ASSERT_EVENTUALLY(http().count(u"dealLive/watch"_s) == 1);
     EXPECT_FALSE(list.fetching());
+}
+
+TEST_F(LiveTab, APaidEntryOpensItsRoomThoughTheListReloadsAndIsTappedAgain)
+{
+    server.feed(seed::PaidChannel);
+    server.account(seed::Viewer).hearts = 100;
+    LiveListComponent& list = start();
+    devserver::Hold paid = http().holdNext(u"dealLive/spon"_s);
+    tapChannel(client, list, seed::PaidChannel);
+    client.await([&] { return !client.message().isNull(); }, u"the offer"_s);
+    client.confirm();
+    ASSERT_EVENTUALLY(paid.arrived());
+
+    list.init();
+    list.orderByChangeHandler(1);
+    awaitRows(client, list);
+    tapChannel(client, list, seed::FreeChannel);
+    EXPECT_EQ(client.message(), u"방송 입장 중 입니다."_s);
+    client.confirm();
+
+    paid.release();
+    ASSERT_EVENTUALLY(client.navigator().stack(Tab::Live).top().route == Route::BroadcastingView);
+    EXPECT_EQ(holders().channel_now_data->idx, seed::PaidChannel);
+    EXPECT_EQ(server.account(seed::Viewer).hearts, 90);
+    EXPECT_EQ(http().count(u"dealLive/spon"_s), 1);
+    EXPECT_EQ(http().count(u"dealLive/watch"_s), 1);
+}
+
+TEST_F(LiveTab, APaidEntryOpensItsRoomEvenAfterTheUserHasLeftTheTab)
+{
+    server.feed(seed::PaidChannel);
+    server.account(seed::Viewer).hearts = 100;
+    LiveListComponent& list = start();
+    devserver::Hold paid = http().holdNext(u"dealLive/spon"_s);
+    tapChannel(client, list, seed::PaidChannel);
+    client.await([&] { return !client.message().isNull(); }, u"the offer"_s);
+    client.confirm();
+    ASSERT_EVENTUALLY(paid.arrived());
+
+    client.navigator().selectTab(Tab::Favor);
+    FavorListComponent& favourites = *client.awaitPage<FavorListPage>().list();
+    client.await([&] { return !favourites.fetching(); }, u"the favourites"_s);
+    favourites.channelClick(0);
+    EXPECT_EQ(client.message(), u"방송 입장 중 입니다."_s);
+    client.confirm();
+
+    paid.release();
+    ASSERT_EVENTUALLY(client.navigator().stack(Tab::Live).top().route == Route::BroadcastingView);
+    EXPECT_EQ(client.navigator().selectedTab(), Tab::Live);
+    EXPECT_EQ(holders().channel_now_data->idx, seed::PaidChannel);
+    EXPECT_EQ(server.account(seed::Viewer).hearts, 90);
+    EXPECT_EQ(http().count(u"dealLive/watch"_s), 1);
 }
 
 TEST_F(LiveTab, AMessageSurvivesTheLoadOfEveryListPage)

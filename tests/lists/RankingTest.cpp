@@ -75,4 +75,31 @@ TEST_F(Ranking, LooksUpOnlyABroadcasterWhoWasOnAir)
     EXPECT_EQ(server.app().last(u"getCasterIdxChannel"_s).arguments, QVariantList{server.account(u"haneul"_s).idx});
 }
 
+TEST_F(Ranking, APaidEntryOpensItsRoomThoughTheListReloadsAndIsTappedAgain)
+{
+    server.feed(seed::PaidChannel);
+    server.account(seed::Viewer).hearts = 100;
+    const auto rowOf = [this](const QString& caster) {
+        return int(column(page->rows(), "casterId").indexOf(u"("_s + caster + u")"_s));
+    };
+    ASSERT_GE(rowOf(u"taeho"_s), 0);
+    devserver::Hold paid = http().holdNext(u"dealLive/spon"_s);
+    page->clickPlayLive(rowOf(u"taeho"_s));
+    client.await([&] { return !client.message().isNull(); }, u"the offer"_s);
+    client.confirm();
+    ASSERT_EVENTUALLY(paid.arrived());
+
+    page->orderByChangeHandler(1);
+    client.awaitMessage({});
+    page->clickPlayLive(rowOf(u"haneul"_s));
+    client.awaitMessage(u"방송 입장 중 입니다."_s);
+    client.confirm();
+
+    paid.release();
+    ASSERT_EVENTUALLY(client.navigator().stack(Tab::Ranking).top().route == Route::BroadcastingView);
+    EXPECT_EQ(holders().channel_now_data->idx, seed::PaidChannel);
+    EXPECT_EQ(server.account(seed::Viewer).hearts, 90);
+    EXPECT_EQ(http().count(u"dealLive/spon"_s), 1);
+}
+
 } // namespace

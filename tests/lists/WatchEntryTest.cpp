@@ -170,13 +170,12 @@ TEST_P(Entry, APasswordGoesWithItsOwnEntryOnly)
     EXPECT_EQ(openedPage(), from({LiveTab, RoomLive}) ? QString() : u"storeCoin"_s);
     EXPECT_EQ(reloads, from({LiveTab}));
 
-    // In the room a second tap takes over from a request that came from the prompt.
     tap(seed::PasswordChannel);
     client.awaitPopup<MyPopupComponent>().close(true, seed::RoomPassword);
     tap(seed::FreeChannel);
-    EXPECT_EQ(client.message(), inRoom() ? QString() : entering);
+    EXPECT_EQ(client.message(), entering);
     awaitRoom();
-    EXPECT_EQ(rooms[0].casterStream, inRoom() ? u"onair/8001"_s : u"onair/8004"_s);
+    EXPECT_EQ(rooms[0].casterStream, u"onair/8004"_s);
 
     tap(seed::PortraitChannel);
     awaitRoom(2);
@@ -208,6 +207,35 @@ TEST_P(Entry, PaysTheHeartsThatARefusalAsksFor)
     EXPECT_EQ(http().count(spon), 2);
 }
 
+TEST_P(Entry, ARequestSentIsCarriedThroughAReloadAndAnotherTap)
+{
+    server.account(seed::Viewer).hearts = 100;
+    start();
+    for (const auto& [code, request] : {std::pair{seed::FreeChannel, watch}, {seed::PaidChannel, spon}}) {
+        SCOPED_TRACE(code.toStdString());
+        rooms.clear();
+        devserver::Hold answer = http().holdNext(request);
+        tap(code);
+        if (request == spon) {
+            awaitBox();
+            client.confirm();
+        }
+        ASSERT_EVENTUALLY(answer.arrived());
+        entry->abandon();
+        tap(seed::PortraitChannel);
+        EXPECT_EQ(client.message(), entering);
+        client.confirm();
+
+        answer.release();
+        awaitRoom();
+        EXPECT_EQ(rooms[0].idx, code);
+        EXPECT_FALSE(entry->busy());
+    }
+    EXPECT_EQ(server.account(seed::Viewer).hearts, 90);
+    EXPECT_EQ(http().count(watch), 2);
+    EXPECT_EQ(http().count(spon), 1);
+}
+
 class LiveEntry : public Entry { };
 INSTANTIATE_TEST_SUITE_P(Lists, LiveEntry, testing::Values(LiveTab), listName);
 
@@ -223,26 +251,6 @@ TEST_P(LiveEntry, ADroppedConnectionDoesNotPayTheFeeTwice)
     ASSERT_EVENTUALLY(http().count(u"probe"_s) > 0 || !rooms.isEmpty());
     EXPECT_EQ(http().count(spon), 1);
     EXPECT_EQ(server.account(seed::Viewer).hearts, 90);
-}
-
-TEST_P(LiveEntry, TheLateAnswerOfAnAbandonedEntryOpensNothing)
-{
-    start();
-    devserver::Hold late = http().holdNext(watch);
-    tap(seed::FreeChannel);
-    ASSERT_EVENTUALLY(late.arrived());
-    entry->abandon();
-    EXPECT_FALSE(entry->busy());
-
-    devserver::Hold wanted = http().holdNext(watch);
-    tap(seed::PortraitChannel);
-    const QString key = holders().sessKey();
-    late.release();
-    ASSERT_EVENTUALLY(holders().sessKey() != key);
-    EXPECT_TRUE(rooms.isEmpty());
-    wanted.release();
-    awaitRoom();
-    EXPECT_EQ(rooms[0].casterStream, u"onair/8002"_s);
 }
 
 TEST_P(LiveEntry, AChannelThatNamesNoServerIsEnteredOnThePresentOne)

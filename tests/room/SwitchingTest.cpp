@@ -1,5 +1,6 @@
 #include "RoomFixture.h"
 #include "lists/LiveListComponent.h"
+#include "lists/LiveListPage.h"
 #include "shell/GenericPopups.h"
 #include "support/TestWindow.h"
 
@@ -111,9 +112,9 @@ TEST_F(Switching, TheListAsksForOneThumbnailAtATime)
     }
 }
 
-TEST_F(Switching, OnlyAnAcceptedEntrySwitchesAndOnlyOnce)
+TEST_F(Switching, OnlyAnAcceptedEntrySwitchesAndASentOneAlwaysDoes)
 {
-    start({seed::BarsChannel, seed::FreeChannel});
+    start({seed::BarsChannel, seed::FreeChannel, seed::PaidChannel});
     const QPointer<Player> player = room->video()->player();
     LiveList& live = showLiveList();
     tapChannel(client, live, seed::PasswordChannel);
@@ -122,18 +123,59 @@ TEST_F(Switching, OnlyAnAcceptedEntrySwitchesAndOnlyOnce)
     client.confirm();
     EXPECT_TRUE(player && room->play_on());
 
-    devserver::Hold slow = server.http().holdNext(watchRequest);
-    tapChannel(client, live, seed::AdultChannel);
-    ASSERT_EVENTUALLY(slow.arrived());
+    // Whatever the lists do meanwhile, a request that was sent opens its room, and a second one waits for it.
+    server.account(seed::Viewer).hearts = 100;
+    devserver::Hold paid = server.http().holdNext(u"dealLive/spon"_s);
+    tapChannel(client, live, seed::PaidChannel);
+    client.await([&] { return !client.message().isNull(); }, u"the offer"_s);
+    client.confirm();
+    ASSERT_EVENTUALLY(paid.arrived());
     showFavourites().channelClick(0);
-    awaitChannel(seed::FreeChannel);
-    EXPECT_FALSE(live.busy()) << "the slower entry is abandoned";
+    EXPECT_EQ(client.message(), u"방송 입장 중 입니다."_s);
+    client.confirm();
+    tapChannel(client, showLiveList(), seed::FreeChannel);
+    EXPECT_EQ(client.message(), u"방송 입장 중 입니다."_s);
+    client.confirm();
+    paid.release();
+    awaitChannel(seed::PaidChannel);
+    EXPECT_EQ(server.account(seed::Viewer).hearts, 90);
 
+    devserver::Hold slow = server.http().holdNext(watchRequest);
+    showFavourites().channelClick(0);
+    ASSERT_EVENTUALLY(slow.arrived());
+    tapChannel(client, showLiveList(), seed::AdultChannel);
+    EXPECT_EQ(client.message(), u"방송 입장 중 입니다."_s);
+    client.confirm();
+    room->layout()->selectTab(RoomLayout::FavorListTab);
     slow.release();
-    showLiveList();
+    awaitChannel(seed::FreeChannel);
     const APIManager& holders = client.services().holders;
     EXPECT_EQ(holders.channel_now_data->casterStream, u"onair/8001"_s);
     EXPECT_EQ(holders.live_watch_data->media.code, seed::FreeChannel);
+    EXPECT_EQ(server.http().count(u"dealLive/spon"_s), 1);
+}
+
+TEST_F(Switching, ASwitchPaidForJustBeforeLeavingOpensItsRoomAfterwards)
+{
+    start({seed::FreeChannel, seed::PaidChannel});
+    server.account(seed::Viewer).hearts = 100;
+    devserver::Hold paid = server.http().holdNext(u"dealLive/spon"_s);
+    tapChannel(client, showLiveList(), seed::PaidChannel);
+    client.await([&] { return !client.message().isNull(); }, u"the offer"_s);
+    client.confirm();
+    ASSERT_EVENTUALLY(paid.arrived());
+
+    exitRoom(server, client, {});
+    client.await([&] { return !room && client.page<LiveListPage>(); }, u"the live list"_s);
+    tapChannel(client, seed::FreeChannel);
+    EXPECT_EQ(client.message(), u"방송 입장 중 입니다."_s);
+    client.confirm();
+
+    paid.release();
+    room = &awaitLiveRoom(client);
+    EXPECT_EQ(room->channelInfo().idx, seed::PaidChannel);
+    EXPECT_EQ(client.navigator().stack(Tab::Live).top().route, Route::BroadcastingView);
+    EXPECT_EQ(server.account(seed::Viewer).hearts, 90);
 }
 
 // A portrait room shows no tabs, so the lists are driven directly.
