@@ -10,6 +10,9 @@ ListView {
     property color borderColor: Theme.outline
     property real borderAlpha: 1
 
+    // The wheel has moved the list.
+    signal wheelScrolled
+
     clip: true
     boundsBehavior: Flickable.StopAtBounds
     maximumFlickVelocity: 9000
@@ -23,6 +26,7 @@ ListView {
     WheelScroller {
         view: list
         horizontal: list.orientation === ListView.Horizontal
+        onScrolled: list.wheelScrolled()
     }
 
     Rectangle {
