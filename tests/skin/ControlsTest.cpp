@@ -130,6 +130,34 @@ TEST_F(Controls, ListsTakeTheWheelAndStopAtTheirEnds)
     }
 }
 
+TEST_F(Controls, AShownBorderKeepsTheGroundAndTheRowsInsideItsLine)
+{
+    // Made with and without the border, and turned the other way later.
+    for (const bool made : {true, false}) {
+        const QByteArray list =
+            "ChatListSkin { objectName: 'list'; width: 500; height: 300; model: 10;"
+            "  delegate: Item { objectName: 'row' + index; required property int index; height: 100 }"
+            "  backgroundColor: 'white'; borderVisible: ";
+        show(list + (made ? "true }" : "false }"));
+        QQuickItem* view = find("list");
+        for (const bool border : {made, !made}) {
+            SCOPED_TRACE(testing::Message() << "made " << made << ", border " << border);
+            view->setProperty("borderVisible", border);
+            EXPECT_EQ(get("border", "visible"), border);
+            const qreal inset = find("border")->property("border").value<QObject*>()->property("width").toReal();
+            EXPECT_EQ(inset > 0, border);
+            const QQuickItem* ground = find("background");
+            EXPECT_EQ(ground->mapRectToItem(view, {{}, ground->size()}),
+                      QRectF(inset, inset, 500 - 2 * inset, 300 - 2 * inset));
+            wheel("list", -20);
+            EXPECT_EQ(find("row0")->mapToItem(view, {}), QPointF(inset, inset));
+            wheel("list", 20);
+            const QQuickItem* last = find("row9");
+            EXPECT_EQ(last->mapToItem(view, {0, last->height()}), QPointF(inset, 300 - inset));
+        }
+    }
+}
+
 TEST_F(Controls, DialogSharesItsButtonRowAndSwallowsTaps)
 {
     show("MouseArea { objectName: 'behind'; anchors.fill: parent; property bool hit; onPressed: hit = true }"
