@@ -10,6 +10,7 @@ ChatListSkin {
     required property ChattingComponent chat
     required property Item menuParent
     property bool overVideo: false
+    property bool compact: false
     property real sideMargin: overVideo ? Theme.spaceLarge : Theme.space
     // Over video, the first few lines keep to the bottom, out of the picture's way.
     readonly property real _slack: overVideo ? Math.max(0, height - contentHeight) : 0
@@ -57,6 +58,7 @@ ChatListSkin {
         width: list.width
         sideMargin: list.sideMargin
         overVideo: list.overVideo
+        compact: list.compact
         opacity: list.chat?.softkey_on ? (y + list._slack + height - list.contentY) / list.height + 0.1 : 1
 
         transform: Translate {

@@ -27,6 +27,7 @@ ChattingSkinForMobile {
         chat: panel.chat
         menuParent: panel.menuParent
         overVideo: panel.overVideo
+        compact: panel._collapsed
     }
 
     IconButton {

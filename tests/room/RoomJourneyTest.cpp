@@ -206,6 +206,44 @@ TEST_F(RoomJourney, ATapOnAChatLineScrolledBackOpensItsSendersMenuWhileLinesArri
     expectNewestLine(window);
 }
 
+class FoldedChat : public RoomTest, public testing::WithParamInterface<bool> { };
+
+TEST_P(FoldedChat, KeepsItsNewestLineAndItsToggleClearOfTheScreensEdge)
+{
+    const bool portrait = GetParam();
+    server.startMedia();
+    client.startAs(seed::Caster);
+    TestWindow window(client);
+    BroadcastingViewPage& room = goLive(client, portrait);
+    devserver::ChatRoom& chat = server.room(room.channelInfo().idx);
+    fillRoom(chat);
+    window.click(u"btnChatMode"_s);
+    ASSERT_FALSE(room.chatComponent()->chat_view_on());
+    chat.say(u"bori77"_s, u"접어도 잘 보여요"_s);
+    const auto& rows = room.chatComponent()->lines()->rows();
+    client.await([&] { return std::ranges::find(rows, u"접어도 잘 보여요"_s, &LineRow::text) != rows.end(); },
+                 u"the line"_s);
+    expectNewestLine(window);
+
+    const auto onScreen = [](const QQuickItem& item) { return item.mapRectToScene({{}, item.size()}); };
+    QQuickItem& list = window.await(u"chatList"_s);
+    QQuickItem* newest = nullptr;
+    QMetaObject::invokeMethod(&list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, newest),
+                              Q_ARG(int, list.property("count").toInt() - 1));
+    ASSERT_TRUE(newest);
+    const QRectF lines = onScreen(list);
+    EXPECT_GE(onScreen(*newest).top(), lines.top());
+    EXPECT_LE(onScreen(*newest).bottom(), lines.bottom());
+    for (const QRectF& part : {lines, onScreen(window.await(u"btnChatMode"_s))}) {
+        EXPECT_GT(part.top(), window.height() / 2);
+        EXPECT_LT(part.bottom(), window.height());
+    }
+    window.screenshot(portrait ? u"caster-folded-portrait"_s : u"caster-folded-landscape"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Room, FoldedChat, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Portrait" : "Landscape"; });
+
 class TwoWindows : public RoomTest, public testing::WithParamInterface<bool> { };
 
 TEST_P(TwoWindows, OneBroadcastsAndTheOtherWatches)
