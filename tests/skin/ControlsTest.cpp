@@ -27,6 +27,12 @@ TEST_F(Controls, OutlinedButtonFollowsThePointer)
     QTest::mouseMove(&window, outside);
     EXPECT_EQ(get("button", "labelColor"), Config::COLOR_ALERT_BUTTON_TXT);
 
+    // A popup may open with its button under the pointer that opened it.
+    QTest::mouseMove(&window, centre("button"));
+    ASSERT_TRUE(get("button", "hovered").toBool());
+    EXPECT_EQ(get("button", "labelColor"), Config::COLOR_ALERT_BUTTON_TXT);
+    EXPECT_EQ(colorAt("button", face), QColor(Qt::white));
+
     QTest::mousePress(&window, Qt::LeftButton, {}, centre("button"));
     EXPECT_EQ(get("button", "labelColor"), QColor(Qt::white));
     EXPECT_EQ(colorAt("button", face), Config::COLOR_ALERT_BUTTON_OVER);
