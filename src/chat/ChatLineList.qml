@@ -17,7 +17,8 @@ ChatListSkin {
     // The wheel is the desktop's finger, but it lifts after each notch: so it holds the list until the user is
     // back at the end, or else a tap on an older line would land on whatever a new line has moved under it.
     property bool _wheeledBack: false
-    readonly property bool held: finger.active || dragging || _wheeledBack
+    readonly property bool pressed: finger.active || dragging
+    readonly property bool held: pressed || _wheeledBack
 
     function follow() {
         // The view only estimates the height of rows that it has not made, and may land short of a tall one.

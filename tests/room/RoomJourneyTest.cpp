@@ -177,7 +177,10 @@ TEST_F(RoomJourney, ATapOnAChatLineScrolledBackOpensItsSendersMenuWhileLinesArri
     QObject::connect(room.chatComponent(), &ChattingComponent::userPopupOpen, &window,
                      [&tapped](const ChatUser& user) { tapped << user.id; });
 
-    // Two notches back, the list stays where the wheel left it, though every new line trims an old one.
+    // Two notches back, the list stays where the wheel left it, though every new line trims an old one. A wheel is
+    // no press, which would close the input.
+    room.chatComponent()->onChatHandler();
+    window.settle();
     QQuickItem& list = window.await(u"chatList"_s);
     const QPoint at = list.mapToScene({list.width() / 3, list.height() / 2}).toPoint();
     const auto wheel = [&](int notches) {
@@ -191,11 +194,13 @@ TEST_F(RoomJourney, ATapOnAChatLineScrolledBackOpensItsSendersMenuWhileLinesArri
     say(30);
     window.settle();
     EXPECT_EQ(lineAt(window, at), aimed);
+    EXPECT_TRUE(room.chatComponent()->chat_input_on());
 
     QTest::mousePress(&window, Qt::LeftButton, {}, at);
     say(30);
     QTest::mouseRelease(&window, Qt::LeftButton, {}, at);
     EXPECT_THAT(tapped, testing::ElementsAre(sender(aimed.mid(2).toInt())));
+    EXPECT_FALSE(room.chatComponent()->chat_input_on());
     window.screenshot(u"chat-scrolled-back-menu"_s);
 
     // Wheeled back to the end, it follows the new lines again.
