@@ -17,10 +17,12 @@ Item {
     property real sideMargin: 0
     // Puts a plate under the line, so that it can be read on any picture.
     property bool overVideo: false
+    // The rows stand closer, so that one plated line fits a folded chat.
+    property bool compact: false
 
     readonly property color _plateColor: "#D0101114"
     readonly property int _lineHeight: 56
-    readonly property int _padding: overVideo ? 7 : 4
+    readonly property int _padding: overVideo && !compact ? 7 : 4
     readonly property real _indent: fromUser ? name.x + name.width + 16 - sideMargin : 0
 
     implicitHeight: (sponsors ? ranking.height + Theme.spaceSmall : Math.max(1, message.lineCount) * _lineHeight) + 2 * _padding

@@ -11,7 +11,7 @@ ChattingSkinForMobile {
     property Item menuParent: panel
     property bool overVideo: false
     // A finger is on the lines.
-    readonly property bool pressed: lines.held
+    readonly property bool pressed: lines.pressed
     readonly property bool _collapsed: height < 2 * toggle.height
 
     color: overVideo ? "transparent" : Theme.darkSurface
@@ -27,6 +27,7 @@ ChattingSkinForMobile {
         chat: panel.chat
         menuParent: panel.menuParent
         overVideo: panel.overVideo
+        compact: panel._collapsed
     }
 
     IconButton {

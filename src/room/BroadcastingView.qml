@@ -16,6 +16,8 @@ GroundedView {
     readonly property bool chatCollapsed: !split && !chat.chat_view_on
     // Where the chat and the tab contents end. The open chat input takes the bottom area's place.
     readonly property real floor: height - (bottomArea.visible ? bottomArea.height : layout.keyboardHeight)
+    // The folded chat has the screen's edge for its floor, and keeps clear of it.
+    readonly property real foldedFloor: floor - (chatCollapsed ? Theme.spaceSmall : 0)
 
     ground: split ? Theme.darkSurface : "black"
 
@@ -75,10 +77,10 @@ GroundedView {
                 return 0;
             if (view.split)
                 return tabGroup.y + tabGroup.barHeight;
-            return view.chatCollapsed ? view.floor - 64 : view.height / 2;
+            return view.chatCollapsed ? view.foldedFloor - 64 : view.height / 2;
         }
         width: view.width
-        height: view.floor - y
+        height: view.foldedFloor - y
         visible: !view.page.start_btn_on && view.layout.tab === RoomLayout.ChatTab
         chat: view.chat
         menuParent: view

@@ -8,5 +8,7 @@ BasicButton {
 
     fillColor: down ? pressedFill : Theme.surface
     strokeColor: down ? pressedFill : accent
-    labelColor: down ? "#FFFFFF" : up ? accent : Theme.text
+    // The pointer that tapped a row often rests where a prompt then puts its cancel. No finger could: hovering
+    // leaves the label as it is.
+    labelColor: down ? "#FFFFFF" : enabled ? accent : Theme.text
 }

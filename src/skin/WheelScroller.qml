@@ -7,6 +7,9 @@ WheelHandler {
     property bool horizontal: false
     readonly property real step: 300
 
+    // The user has moved the view.
+    signal scrolled
+
     function _clamped(position: real, first: real, range: real): real {
         return Math.max(first, Math.min(position, first + range));
     }
@@ -21,5 +24,6 @@ WheelHandler {
             view.contentX = _clamped(view.contentX + distance, view.originX - view.leftMargin, view.contentWidth + view.leftMargin + view.rightMargin - view.width);
         else
             view.contentY = _clamped(view.contentY + distance, view.originY - view.topMargin, view.contentHeight + view.topMargin + view.bottomMargin - view.height);
+        scrolled();
     }
 }

@@ -1,6 +1,9 @@
 #include "RoomFixture.h"
 #include "support/TestWindow.h"
 
+#include "chat/ChatLineModel.h"
+
+#include <QTest>
 #include <QVideoFrame>
 
 using namespace Qt::StringLiterals;
@@ -138,6 +141,113 @@ TEST_F(RoomJourney, PortraitWithHostileTexts)
     ASSERT_EVENTUALLY(window.await(u"heartMovie"_s).property("currentFrame").toInt() > 8);
     window.screenshot(u"room-movie"_s);
 }
+
+/// The text of the chat line drawn at a point of the window, or an empty text.
+QString lineAt(TestWindow& window, QPoint at)
+{
+    QQuickItem& list = window.await(u"chatList"_s);
+    const QPointF inList = list.mapFromScene(at);
+    QQuickItem* row = nullptr;
+    QMetaObject::invokeMethod(&list, "itemAt", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(qreal, inList.x()),
+                              Q_ARG(qreal, inList.y() + list.property("contentY").toReal()));
+    return row ? row->property("text").toString() : QString();
+}
+
+TEST_F(RoomJourney, ATapOnAChatLineScrolledBackOpensItsSendersMenuWhileLinesArrive)
+{
+    server.startMedia();
+    client.startAs(seed::Caster);
+    TestWindow window(client);
+    BroadcastingViewPage& room = goLive(client);
+    devserver::ChatRoom& chat = server.room(room.channelInfo().idx);
+    for (const char* id : seed::Regulars)
+        chat.join(QString::fromLatin1(id));
+    int said = 0;
+    const auto sender = [](int line) { return QString::fromLatin1(seed::Regulars[line % std::size(seed::Regulars)]); };
+    const auto say = [&](int lines) {
+        for (const int last = said + lines; said < last; ++said)
+            chat.say(sender(said), u"줄 %1"_s.arg(said));
+        const QString last = u"줄 %1"_s.arg(said - 1);
+        const auto& rows = room.chatComponent()->lines()->rows();
+        client.await([&] { return std::ranges::find(rows, last, &LineRow::text) != rows.end(); }, last);
+    };
+    say(ChatLineModel::MaxLines + 20);
+    expectNewestLine(window);
+    QStringList tapped;
+    QObject::connect(room.chatComponent(), &ChattingComponent::userPopupOpen, &window,
+                     [&tapped](const ChatUser& user) { tapped << user.id; });
+
+    // Two notches back, the list stays where the wheel left it, though every new line trims an old one. A wheel is
+    // no press, which would close the input.
+    room.chatComponent()->onChatHandler();
+    window.settle();
+    QQuickItem& list = window.await(u"chatList"_s);
+    const QPoint at = list.mapToScene({list.width() / 3, list.height() / 2}).toPoint();
+    const auto wheel = [&](int notches) {
+        QWheelEvent event(at, window.mapToGlobal(at), {}, {0, 120 * notches}, {}, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&window, &event);
+    };
+    wheel(1);
+    wheel(1);
+    const QString aimed = lineAt(window, at);
+    ASSERT_FALSE(aimed.isEmpty());
+    say(30);
+    window.settle();
+    EXPECT_EQ(lineAt(window, at), aimed);
+    EXPECT_TRUE(room.chatComponent()->chat_input_on());
+
+    QTest::mousePress(&window, Qt::LeftButton, {}, at);
+    say(30);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, at);
+    EXPECT_THAT(tapped, testing::ElementsAre(sender(aimed.mid(2).toInt())));
+    EXPECT_FALSE(room.chatComponent()->chat_input_on());
+    window.screenshot(u"chat-scrolled-back-menu"_s);
+
+    // Wheeled back to the end, it follows the new lines again.
+    room.userPopup()->mouseOut();
+    for (int notch = 0; notch < 100 && !list.property("atYEnd").toBool(); ++notch)
+        wheel(-1);
+    say(10);
+    expectNewestLine(window);
+}
+
+class FoldedChat : public RoomTest, public testing::WithParamInterface<bool> { };
+
+TEST_P(FoldedChat, KeepsItsNewestLineAndItsToggleClearOfTheScreensEdge)
+{
+    const bool portrait = GetParam();
+    server.startMedia();
+    client.startAs(seed::Caster);
+    TestWindow window(client);
+    BroadcastingViewPage& room = goLive(client, portrait);
+    devserver::ChatRoom& chat = server.room(room.channelInfo().idx);
+    fillRoom(chat);
+    window.click(u"btnChatMode"_s);
+    ASSERT_FALSE(room.chatComponent()->chat_view_on());
+    chat.say(u"bori77"_s, u"접어도 잘 보여요"_s);
+    const auto& rows = room.chatComponent()->lines()->rows();
+    client.await([&] { return std::ranges::find(rows, u"접어도 잘 보여요"_s, &LineRow::text) != rows.end(); },
+                 u"the line"_s);
+    expectNewestLine(window);
+
+    const auto onScreen = [](const QQuickItem& item) { return item.mapRectToScene({{}, item.size()}); };
+    QQuickItem& list = window.await(u"chatList"_s);
+    QQuickItem* newest = nullptr;
+    QMetaObject::invokeMethod(&list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, newest),
+                              Q_ARG(int, list.property("count").toInt() - 1));
+    ASSERT_TRUE(newest);
+    const QRectF lines = onScreen(list);
+    EXPECT_GE(onScreen(*newest).top(), lines.top());
+    EXPECT_LE(onScreen(*newest).bottom(), lines.bottom());
+    for (const QRectF& part : {lines, onScreen(window.await(u"btnChatMode"_s))}) {
+        EXPECT_GT(part.top(), window.height() / 2);
+        EXPECT_LT(part.bottom(), window.height());
+    }
+    window.screenshot(portrait ? u"caster-folded-portrait"_s : u"caster-folded-landscape"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(Room, FoldedChat, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Portrait" : "Landscape"; });
 
 class TwoWindows : public RoomTest, public testing::WithParamInterface<bool> { };
 

@@ -27,6 +27,12 @@ TEST_F(Controls, OutlinedButtonFollowsThePointer)
     QTest::mouseMove(&window, outside);
     EXPECT_EQ(get("button", "labelColor"), Config::COLOR_ALERT_BUTTON_TXT);
 
+    // A popup may open with its button under the pointer that opened it.
+    QTest::mouseMove(&window, centre("button"));
+    ASSERT_TRUE(get("button", "hovered").toBool());
+    EXPECT_EQ(get("button", "labelColor"), Config::COLOR_ALERT_BUTTON_TXT);
+    EXPECT_EQ(colorAt("button", face), QColor(Qt::white));
+
     QTest::mousePress(&window, Qt::LeftButton, {}, centre("button"));
     EXPECT_EQ(get("button", "labelColor"), QColor(Qt::white));
     EXPECT_EQ(colorAt("button", face), Config::COLOR_ALERT_BUTTON_OVER);
@@ -166,6 +172,34 @@ TEST_F(Controls, ListsTakeTheWheelAndStopAtTheirEnds)
         wheel(view, -9);
         EXPECT_EQ(get(view, position), 0);
         EXPECT_FALSE(get(view, "moving").toBool());
+    }
+}
+
+TEST_F(Controls, AShownBorderKeepsTheGroundAndTheRowsInsideItsLine)
+{
+    // Made with and without the border, and turned the other way later.
+    for (const bool made : {true, false}) {
+        const QByteArray list =
+            "ChatListSkin { objectName: 'list'; width: 500; height: 300; model: 10;"
+            "  delegate: Item { objectName: 'row' + index; required property int index; height: 100 }"
+            "  backgroundColor: 'white'; borderVisible: ";
+        show(list + (made ? "true }" : "false }"));
+        QQuickItem* view = find("list");
+        for (const bool border : {made, !made}) {
+            SCOPED_TRACE(testing::Message() << "made " << made << ", border " << border);
+            view->setProperty("borderVisible", border);
+            EXPECT_EQ(get("border", "visible"), border);
+            const qreal inset = find("border")->property("border").value<QObject*>()->property("width").toReal();
+            EXPECT_EQ(inset > 0, border);
+            const QQuickItem* ground = find("background");
+            EXPECT_EQ(ground->mapRectToItem(view, {{}, ground->size()}),
+                      QRectF(inset, inset, 500 - 2 * inset, 300 - 2 * inset));
+            wheel("list", -20);
+            EXPECT_EQ(find("row0")->mapToItem(view, {}), QPointF(inset, inset));
+            wheel("list", 20);
+            const QQuickItem* last = find("row9");
+            EXPECT_EQ(last->mapToItem(view, {0, last->height()}), QPointF(inset, 300 - inset));
+        }
     }
 }
 
