@@ -9,7 +9,11 @@ namespace pavilo::devserver {
 struct Channel;
 struct State;
 
-/// The chat of one channel. Its public functions act as another client in the room would.
+/// The chat of one channel. Its public functions act as another client in the room would, or as the server itself.
+///
+/// A client writes only what is its own: its record in the list object, the caster's flags, and the moderation
+/// actions that its standing allows into other records. Lines are numbered and written by the server alone, and
+/// carry the login of the connection that sent them.
 class ChatRoom {
 public:
     static constexpr int HistoryLines = 1000;
@@ -24,6 +28,8 @@ public:
 
     /// Numbers the line, stores it and sends it to everybody. Returns the number.
     int addLine(const QVariantMap& line);
+    /// The same for a line that a client sent, which is marked as that user's.
+    int addLineFrom(const QString& userId, QVariantMap line);
     /// The same, but nobody hears of it until they ask for its number.
     int loseLine(const QVariantMap& line);
 
@@ -44,6 +50,11 @@ public:
     void resend(Peer& peer, int number) const;
 
 private:
+    enum class Standing { Viewer, Manager, Caster, Operator };
+
+    Standing standingOf(const QString& userId) const;
+    std::optional<QVariant> admitToChat(const Peer& writer, const QString& slot, const QVariant& value) const;
+    std::optional<QVariant> admitToList(const Peer& writer, const QString& slot, const QVariant& value) const;
     QVariantMap number(QVariantMap line);
     void trim();
 

@@ -44,7 +44,7 @@ std::optional<QVariant> ChatServer::handle(Peer& peer, const QString& name, cons
         room.list.set(peer.userId, arguments.value(2));
         countUsers(code);
     } else if (name == u"addMessage") {
-        room.addLine(second.toMap());
+        room.addLineFrom(peer.userId, second.toMap());
     } else if (name == u"getMessage") {
         room.resend(peer, second.toInt());
     } else {

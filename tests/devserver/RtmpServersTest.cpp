@@ -124,7 +124,7 @@ TEST_F(Chat, RejectsAnotherUsersKey)
 
 TEST_F(Chat, SharesLinesAndSlotsAndResendsALostLineToWhoeverAsks)
 {
-    Visitor one(server, seed::Viewer);
+    Visitor one(server, seed::Manager);
     Visitor two(server, seed::Viewer2);
     server.room(seed::FreeChannel).loseLine({{"msg", "lost"}});
     one.call("addMessage", {seed::FreeChannel, QVariantMap{{"msg", "hello"}}});
@@ -135,7 +135,7 @@ TEST_F(Chat, SharesLinesAndSlotsAndResendsALostLineToWhoeverAsks)
     EXPECT_EQ(one.numbers, QList({2, 1}));
     EXPECT_EQ(two.numbers, QList({2}));
     two.connection.close();
-    ASSERT_EVENTUALLY(one.list.data().keys() == QStringList{seed::Viewer});
+    ASSERT_EVENTUALLY(one.list.data().keys() == QStringList{seed::Manager});
 }
 
 TEST_F(Chat, DeliversAStormInOrderAndStaysBounded)
