@@ -174,6 +174,17 @@ ChatRoom::Standing ChatRoom::standingOf(const QString& userId) const
     return user && caster && caster->managers.contains(user->idx) ? Standing::Manager : Standing::Viewer;
 }
 
+QVariant ChatRoom::ownRecord(const QString& userId, const QVariant& record) const
+{
+    if (record.typeId() != QMetaType::QVariantMap)
+        return record;
+    QVariantMap stamped = record.toMap();
+    stamped.insert(u"id"_s, userId);
+    if (const Account* user = m_state.findAccount(userId))
+        stamped.insert(u"idx"_s, user->idx);
+    return stamped;
+}
+
 std::optional<QVariant> ChatRoom::admitToChat(const Peer& writer, const QString& slot, const QVariant& value) const
 {
     const Standing standing = standingOf(writer.userId);
@@ -191,16 +202,8 @@ std::optional<QVariant> ChatRoom::admitToChat(const Peer& writer, const QString&
 std::optional<QVariant> ChatRoom::admitToList(const Peer& writer, const QString& slot, const QVariant& value) const
 {
     const Standing standing = standingOf(writer.userId);
-    if (slot == writer.userId) {
-        if (!value.isValid() || value.typeId() != QMetaType::QVariantMap)
-            return value;
-        // Others act on the id and idx of a record, so they must be the writer's own.
-        QVariantMap record = value.toMap();
-        record.insert(u"id"_s, writer.userId);
-        if (const Account* user = m_state.findAccount(writer.userId))
-            record.insert(u"idx"_s, user->idx);
-        return record;
-    }
+    if (slot == writer.userId)
+        return ownRecord(writer.userId, value);
     if (standing == Standing::Operator)
         return value;
     if (slot == m_casterId || !value.isValid() || standing == Standing::Viewer)

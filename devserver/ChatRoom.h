@@ -39,6 +39,8 @@ public:
     void sendHearts(const QString& userId, qint64 hearts);
     /// \a changes are laid over the user's record.
     void join(const QString& userId, const QVariantMap& changes = {});
+    /// A client's own registration.
+    void enter(const QString& userId, const QVariant& record) { list.set(userId, ownRecord(userId, record)); }
     void leave(const QString& userId) { list.set(userId, {}); }
     /// Writes a present user's record back with \a changes, such as {"action": "userMute", "mute": true}.
     void change(const QString& userId, const QVariantMap& changes);
@@ -53,6 +55,8 @@ private:
     enum class Standing { Viewer, Manager, Caster, Operator };
 
     Standing standingOf(const QString& userId) const;
+    /// Others act on the id and idx of a record, so they must be the writer's own.
+    QVariant ownRecord(const QString& userId, const QVariant& record) const;
     std::optional<QVariant> admitToChat(const Peer& writer, const QString& slot, const QVariant& value) const;
     std::optional<QVariant> admitToList(const Peer& writer, const QString& slot, const QVariant& value) const;
     QVariantMap number(QVariantMap line);
