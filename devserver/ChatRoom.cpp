@@ -26,11 +26,36 @@ Account& accountOf(State& state, const QString& id)
     return known ? *known : state.addAccount({.id = id});
 }
 
+const QStringList CasterFlags{u"freeze"_s, u"changeCamera"_s, u"viewRankingScrolling"_s, u"viewRankingList"_s};
+// The caster's client announces who enters: those lines are about another user.
+const QStringList Announcements{u"kingFan"_s, u"hotFan"_s, u"vipIn"_s, u"rankerIn"_s};
+
+/// An action that a moderator writes into another user's record, and the members of it that count.
+struct Moderation {
+    QString action;
+    bool managersMay;
+    QStringList members; ///< Laid over the record. None: the action replaces it.
+};
+
+const Moderation Moderations[] = {
+    {u"kickOut"_s, true, {}},
+    {u"bugKickOut"_s, true, {}},
+    {u"heartKickOut"_s, true, {}},
+    {u"userMute"_s, true, {u"mute"_s}},
+    {u"manager"_s, false, {u"manager"_s, u"permission"_s}},
+};
+
 } // namespace
 
 ChatRoom::ChatRoom(State& state, const Channel& channel, const Rewrite& rewrite)
-    : chat(u"%1_%2_chat"_s.arg(channel.code, channel.partnerCode), rewrite)
-    , list(u"%1_%2_list"_s.arg(channel.code, channel.partnerCode), rewrite)
+    : chat(u"%1_%2_chat"_s.arg(channel.code, channel.partnerCode), rewrite,
+           [this](const Peer& writer, const QString& slot, const QVariant& value) {
+               return admitToChat(writer, slot, value);
+           })
+    , list(u"%1_%2_list"_s.arg(channel.code, channel.partnerCode), rewrite,
+           [this](const Peer& writer, const QString& slot, const QVariant& value) {
+               return admitToList(writer, slot, value);
+           })
     , m_state(state)
     , m_code(channel.code)
     , m_casterId(channel.casterId)
@@ -48,6 +73,17 @@ int ChatRoom::addLine(const QVariantMap& line)
     chat.set(lineSlot(m_lastNumber), numbered);
     trim();
     return m_lastNumber;
+}
+
+int ChatRoom::addLineFrom(const QString& userId, QVariantMap line)
+{
+    const Account* sender = m_state.findAccount(userId);
+    const bool announcement = userId == m_casterId && line.value(u"action"_s) == u"info"_s
+                              && Announcements.contains(line.value(u"msgcode"_s).toString());
+    line.insert(u"id"_s, userId);
+    if (!announcement)
+        line.insert(u"idx"_s, sender ? sender->idx : QString());
+    return addLine(line);
 }
 
 int ChatRoom::loseLine(const QVariantMap& line)
@@ -125,6 +161,71 @@ void ChatRoom::resend(Peer& peer, int number) const
     const qint64 age = qint64(m_lastNumber) - number;
     if (age >= 0 && age < std::ssize(m_history))
         chat.tell(peer, lineSlot(number), m_history.rbegin()[age]);
+}
+
+ChatRoom::Standing ChatRoom::standingOf(const QString& userId) const
+{
+    const Account* user = m_state.findAccount(userId);
+    const Account* caster = m_state.findAccount(m_casterId);
+    if (user && user->admin)
+        return Standing::Operator;
+    if (userId == m_casterId)
+        return Standing::Caster;
+    return user && caster && caster->managers.contains(user->idx) ? Standing::Manager : Standing::Viewer;
+}
+
+QVariant ChatRoom::ownRecord(const QString& userId, const QVariant& record) const
+{
+    if (record.typeId() != QMetaType::QVariantMap)
+        return record;
+    QVariantMap stamped = record.toMap();
+    stamped.insert(u"id"_s, userId);
+    if (const Account* user = m_state.findAccount(userId))
+        stamped.insert(u"idx"_s, user->idx);
+    return stamped;
+}
+
+std::optional<QVariant> ChatRoom::admitToChat(const Peer& writer, const QString& slot, const QVariant& value) const
+{
+    const Standing standing = standingOf(writer.userId);
+    // The caster's client deletes old lines; nobody writes one.
+    if (slot.startsWith(LinePrefix)) {
+        if (!value.isValid() && standing >= Standing::Caster)
+            return value;
+        return std::nullopt;
+    }
+    if (standing == Standing::Operator || (standing == Standing::Caster && CasterFlags.contains(slot)))
+        return value;
+    return std::nullopt;
+}
+
+std::optional<QVariant> ChatRoom::admitToList(const Peer& writer, const QString& slot, const QVariant& value) const
+{
+    const Standing standing = standingOf(writer.userId);
+    if (slot == writer.userId)
+        return ownRecord(writer.userId, value);
+    if (standing == Standing::Operator)
+        return value;
+    if (slot == m_casterId || !value.isValid() || standing == Standing::Viewer)
+        return std::nullopt;
+
+    const QVariantMap written = value.toMap();
+    const QString action = written.value(u"action"_s).toString();
+    const Moderation* moderation = std::ranges::find(Moderations, action, &Moderation::action);
+    if (moderation == std::end(Moderations) || (standing == Standing::Manager && !moderation->managersMay))
+        return std::nullopt;
+    if (moderation->members.isEmpty())
+        return QVariantMap{{u"action"_s, action}};
+
+    QVariantMap record = list.data().value(slot).toMap();
+    if (!record.contains(u"id"_s))
+        return std::nullopt;
+    record.insert(u"action"_s, action);
+    for (const QString& member : moderation->members) {
+        if (written.contains(member))
+            record.insert(member, written.value(member));
+    }
+    return record;
 }
 
 QVariantMap ChatRoom::number(QVariantMap line)

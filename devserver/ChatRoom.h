@@ -9,7 +9,11 @@ namespace pavilo::devserver {
 struct Channel;
 struct State;
 
-/// The chat of one channel. Its public functions act as another client in the room would.
+/// The chat of one channel. Its public functions act as another client in the room would, or as the server itself.
+///
+/// A client writes only what is its own: its record in the list object, the caster's flags, and the moderation
+/// actions that its standing allows into other records. Lines are numbered and written by the server alone, and
+/// carry the login of the connection that sent them.
 class ChatRoom {
 public:
     static constexpr int HistoryLines = 1000;
@@ -24,6 +28,8 @@ public:
 
     /// Numbers the line, stores it and sends it to everybody. Returns the number.
     int addLine(const QVariantMap& line);
+    /// The same for a line that a client sent, which is marked as that user's.
+    int addLineFrom(const QString& userId, QVariantMap line);
     /// The same, but nobody hears of it until they ask for its number.
     int loseLine(const QVariantMap& line);
 
@@ -33,6 +39,8 @@ public:
     void sendHearts(const QString& userId, qint64 hearts);
     /// \a changes are laid over the user's record.
     void join(const QString& userId, const QVariantMap& changes = {});
+    /// A client's own registration.
+    void enter(const QString& userId, const QVariant& record) { list.set(userId, ownRecord(userId, record)); }
     void leave(const QString& userId) { list.set(userId, {}); }
     /// Writes a present user's record back with \a changes, such as {"action": "userMute", "mute": true}.
     void change(const QString& userId, const QVariantMap& changes);
@@ -44,6 +52,13 @@ public:
     void resend(Peer& peer, int number) const;
 
 private:
+    enum class Standing { Viewer, Manager, Caster, Operator };
+
+    Standing standingOf(const QString& userId) const;
+    /// Others act on the id and idx of a record, so they must be the writer's own.
+    QVariant ownRecord(const QString& userId, const QVariant& record) const;
+    std::optional<QVariant> admitToChat(const Peer& writer, const QString& slot, const QVariant& value) const;
+    std::optional<QVariant> admitToList(const Peer& writer, const QString& slot, const QVariant& value) const;
     QVariantMap number(QVariantMap line);
     void trim();
 

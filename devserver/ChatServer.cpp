@@ -41,10 +41,10 @@ std::optional<QVariant> ChatServer::handle(Peer& peer, const QString& name, cons
         return QVariant(room.chat.name());
     if (name == u"addClient" && second == room.list.name()) {
         peer.channelCode = code;
-        room.list.set(peer.userId, arguments.value(2));
+        room.enter(peer.userId, arguments.value(2));
         countUsers(code);
     } else if (name == u"addMessage") {
-        room.addLine(second.toMap());
+        room.addLineFrom(peer.userId, second.toMap());
     } else if (name == u"getMessage") {
         room.resend(peer, second.toInt());
     } else {

@@ -7,10 +7,12 @@
 namespace pavilo::devserver {
 
 using Event = rtmp::SharedObjectEvent;
+using namespace Qt::StringLiterals;
 
-SharedSlots::SharedSlots(QString name, const Rewrite& rewrite)
+SharedSlots::SharedSlots(QString name, const Rewrite& rewrite, Guard guard)
     : m_name(std::move(name))
     , m_rewrite(rewrite)
+    , m_guard(std::move(guard))
 {
 }
 
@@ -40,11 +42,18 @@ void SharedSlots::handle(Peer& peer, const Event& request)
 {
     const bool writing = request.type == Event::Type::RequestChange || request.type == Event::Type::RequestRemove;
     if (request.type == Event::Type::Use)
-        subscribe(peer);
-    else if (request.type == Event::Type::Release)
-        unsubscribe(peer);
-    else if (writing && m_subscribers.contains(&peer))
-        set(request.name, request.value, &peer);
+        return subscribe(peer);
+    if (request.type == Event::Type::Release)
+        return unsubscribe(peer);
+    if (!writing || !m_subscribers.contains(&peer))
+        return;
+
+    const QVariant written =
+        request.type == Event::Type::RequestChange && !request.value.isNull() ? request.value : QVariant();
+    if (const std::optional<QVariant> stored = m_guard(peer, request.name, written))
+        return set(request.name, *stored, &peer);
+    ++m_refusals;
+    send({&peer}, {{Event::Type::Status, u"SharedObject.WriteRefused"_s, u"error"_s}});
 }
 
 void SharedSlots::subscribe(Peer& peer)

@@ -2,6 +2,8 @@
 
 #include "devserver/Script.h"
 
+#include <optional>
+
 namespace pavilo::rtmp {
 struct SharedObjectEvent;
 }
@@ -13,11 +15,17 @@ struct Peer;
 /// The server's side of a remote shared object.
 class SharedSlots {
 public:
-    SharedSlots(QString name, const Rewrite& rewrite);
+    /// What a client's write of a slot stores, or nothing to refuse it. A deletion comes as an invalid value.
+    using Guard =
+        std::function<std::optional<QVariant>(const Peer& writer, const QString& slot, const QVariant& value)>;
+
+    SharedSlots(QString name, const Rewrite& rewrite, Guard guard);
 
     QString name() const { return m_name; }
     const QVariantMap& data() const { return m_data; }
     const QList<Peer*>& subscribers() const { return m_subscribers; }
+    /// How many of the clients' writes were refused.
+    int refusals() const { return m_refusals; }
 
     /// Writes a slot and tells every subscriber. Null or an invalid value deletes it.
     void set(const QString& slot, const QVariant& value, const Peer* writer = nullptr);
@@ -37,9 +45,11 @@ private:
 
     QString m_name;
     const Rewrite& m_rewrite;
+    Guard m_guard;
     QVariantMap m_data;
     quint32 m_version = 0;
     QList<Peer*> m_subscribers;
+    int m_refusals = 0;
 };
 
 } // namespace pavilo::devserver

@@ -126,16 +126,19 @@ QVariantMap gift(const Context& context)
 QVariantMap checkValidDeal(const Context& context)
 {
     const Request& request = context.request;
-    const bool genuine = std::ranges::any_of(std::as_const(context.state.deals), [&](const Deal& deal) {
-        return deal.idx == request.param("dealIdx") && deal.fromId == request.param("fromUserId")
-               && deal.toId == context.session.userId && deal.hearts == request.param("coin").toLongLong();
-    });
+    const auto found = std::ranges::find(std::as_const(context.state.deals), request.param("dealIdx"), &Deal::idx);
+    const bool genuine = found != context.state.deals.cend() && found->fromId == request.param("fromUserId")
+                         && found->toId == context.session.userId
+                         && found->hearts == request.param("coin").toLongLong();
     if (genuine)
         return accepted();
 
+    // The caster's client bans whom the refusal names. The chat server marks each line with its sender's login, so
+    // that is who claimed the deal. A deal that is not on record ties nobody to the line.
     QVariantMap refusal = refused(u"확인되지 않은 후원입니다."_s);
-    refusal.insert(u"data"_s,
-                   QVariantMap{{u"id"_s, request.param("fromUserId")}, {u"idx"_s, request.param("fromUserIdx")}});
+    const Account* sender = context.state.findAccount(request.param("fromUserId"));
+    if (found != context.state.deals.cend() && sender)
+        refusal.insert(u"data"_s, QVariantMap{{u"id"_s, sender->id}, {u"idx"_s, sender->idx}});
     return refusal;
 }
 

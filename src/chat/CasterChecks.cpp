@@ -54,7 +54,7 @@ void CasterChecks::checkValidDeal(const ChatLine& line)
         .add("param[dealIdx]", line.dealIdx)
         .add("param[coin]", line.pay)
         .add("param[sphYN]", line.sphYN);
-    m_services.api.send(Label::CheckValidDeal, fields, this, [this, line](const Answer& answer) {
+    m_services.api.sendUnstored(Label::CheckValidDeal, fields, this, [this, line](const Answer& answer) {
         if (answer.accepted())
             return emit heartLineVerified(line);
 
@@ -70,11 +70,12 @@ void CasterChecks::checkValidDeal(const ChatLine& line)
 
 void CasterChecks::checkValidManager(const ChatUser& user)
 {
-    m_services.api.send(Label::CheckValidManager, m_services.api.returnCommonParams().add("param[userIdx]", user.idx),
-                        this, [this, id = user.id](const Answer& answer) {
-                            if (answer.successYN == u"N")
-                                m_visit.roster().writeManager(id, false);
-                        });
+    m_services.api.sendUnstored(Label::CheckValidManager,
+                                m_services.api.returnCommonParams().add("param[userIdx]", user.idx), this,
+                                [this, id = user.id](const Answer& answer) {
+                                    if (answer.successYN == u"N")
+                                        m_visit.roster().writeManager(id, false);
+                                });
 }
 
 } // namespace pavilo

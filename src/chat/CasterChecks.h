@@ -9,8 +9,9 @@ namespace pavilo {
 class Chatting;
 struct Services;
 
-/// The chat server believes whatever a client tells it, so the broadcaster's client watches over the room: who
-/// enters, who claims to have sent hearts, and who claims to be a manager. It must not outlast the visit.
+/// The chat server vouches for who sent a line or a record, not for what it claims, so the broadcaster's client
+/// watches over the room: who enters, who claims to have sent hearts, and who claims to be a manager. It must not
+/// outlast the visit.
 class CasterChecks : public QObject {
     Q_OBJECT
 

@@ -4,6 +4,8 @@
 #include "model/ParamUtil.h"
 #include "model/Value.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
 namespace pavilo {
@@ -22,6 +24,15 @@ ChatLine::Kind kindOf(const QString& action)
     return action == u"notice" ? Notice : Other;
 }
 
+// Past a double's exact integers a number may be off by more than one, and would make a gap out of nothing.
+qint64 lineNumber(const QVariant& value)
+{
+    constexpr double Largest = 9007199254740992.0;
+    const double number = value::number(value);
+    const bool whole = std::isfinite(number) && number == std::trunc(number);
+    return whole && number >= 1 && number <= Largest ? qint64(number) : 0;
+}
+
 } // namespace
 
 ChatLine ChatLine::from(const QVariant& line)
@@ -31,7 +42,7 @@ ChatLine ChatLine::from(const QVariant& line)
                     .msg = value::text(members.value(u"msg"_s)),
                     .msgcode = value::text(members.value(u"msgcode"_s)),
                     .value = value::flag(members.value(u"value"_s)),
-                    .lastChatId = value::toInt64(members.value(u"lastChatId"_s)),
+                    .lastChatId = lineNumber(members.value(u"lastChatId"_s)),
                     .pay = value::toInt64(members.value(u"pay"_s)),
                     .sponType = value::toInt(members.value(u"sponType"_s)),
                     .sphYN = value::text(members.value(u"sphYN"_s)),

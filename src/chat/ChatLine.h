@@ -19,7 +19,7 @@ struct ChatLine {
     QString msgcode;
     bool value = false;
     bool forCasterOnly = false; ///< An administrator's word to the broadcaster.
-    qint64 lastChatId = 0;
+    qint64 lastChatId = 0;      ///< 0 when the server's number is not a whole number from 1.
 
     // A heart line.
     qint64 pay = 0;

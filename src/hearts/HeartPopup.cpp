@@ -82,17 +82,17 @@ void HeartPopup::sendRange(const QString& start, const QString& end, int interva
 void HeartPopup::rereadUser()
 {
     APIService& api = m_services.api;
-    api.send(Label::Info, api.returnCommonParams(), &api,
-             [self = QPointer(this), &services = m_services](const Answer& answer) {
-                 auto& user = services.holders.login_data;
-                 // An answer overtaken by a logout must not bring the user back.
-                 if (!answer.accepted() || answer.data.toMap().isEmpty() || !user)
-                     return;
-                 user = UserRecord::from(answer.data);
-                 expireSpecialHeart(user->specialHeart, services.clock.now().toMSecsSinceEpoch());
-                 if (self)
-                     emit self->heartsHeldChanged();
-             });
+    api.sendUnstored(Label::Info, api.returnCommonParams(), &api,
+                     [self = QPointer(this), &services = m_services](const Answer& answer) {
+                         auto& user = services.holders.login_data;
+                         // An answer overtaken by a logout must not bring the user back.
+                         if (!answer.accepted() || answer.data.toMap().isEmpty() || !user)
+                             return;
+                         user = UserRecord::from(answer.data);
+                         expireSpecialHeart(user->specialHeart, services.clock.now().toMSecsSinceEpoch());
+                         if (self)
+                             emit self->heartsHeldChanged();
+                     });
 }
 
 HeartPopup* openMyAlertForHeart(Services& services, const QString& mediaCode, QObject* owner,

@@ -82,7 +82,7 @@ void APIService::post(const Request& request, const Fields& fields)
             finished();
     };
     m_http.post(webServerURL(request.label), fields.encoded(), this, handler,
-                spendsHearts(request.label) ? HttpClient::Delivery::AtMostOnce : HttpClient::Delivery::Normal);
+                changesSomething(request.label) ? HttpClient::Delivery::AtMostOnce : HttpClient::Delivery::Normal);
 }
 
 void APIService::deliver(const Request& request, const HttpClient::Response& response)

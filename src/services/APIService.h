@@ -33,7 +33,7 @@ public:
 
     /// Runs one of the two handlers, later, if the context still lives. The answer is stored as `common_data` first,
     /// whether it lives or not; a handler that must update other holders after its page has gone takes this service
-    /// as its context. A request that spends hearts reaches the server at most once.
+    /// as its context. A request that changes something reaches the server at most once.
     void send(Label label, const Fields& fields, QObject* context, ResultHandler onResult, FaultHandler onFault = {});
     /// The same, but the answer is not stored and its session key not taken.
     void sendUnstored(Label label, const Fields& fields, QObject* context, ResultHandler onResult,

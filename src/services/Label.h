@@ -44,10 +44,8 @@ enum class Label {
 /// What follows the server's base address, exactly as the server wants it: some end in "/" and some do not.
 QString pathOf(Label label);
 
-/// Whether sending the request twice could spend hearts twice.
-constexpr bool spendsHearts(Label label)
-{
-    return label == Label::DealLive || label == Label::DealVod || label == Label::Gift;
-}
+/// Whether the request writes, spends, reports or starts something. Such a request reaches the server at most once,
+/// and an answer lost on the way is a fault.
+bool changesSomething(Label label);
 
 } // namespace pavilo

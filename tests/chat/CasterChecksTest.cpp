@@ -2,6 +2,7 @@
 
 #include "model/GlobalVars.h"
 #include "services/APIManager.h"
+#include "services/GlobalFunctions.h"
 
 using namespace Qt::StringLiterals;
 
@@ -85,6 +86,28 @@ TEST_F(CasterChecks, AnAppointmentStandsOnlyIfTheServerKnowsIt)
     expected.insert({{u"action"_s, u"manager"_s}, {u"manager"_s, true}, {u"permission"_s, 3}});
     EXPECT_EQ(room.list.data()[seed::Viewer], expected);
     EXPECT_FALSE(room.list.data().contains(u"gone"_s));
+}
+
+TEST_F(CasterChecks, NoCheckRollsTheSessionKey)
+{
+    Participant caster(server, seed::Caster, code), viewer(server, seed::Viewer, code);
+    caster.join();
+    viewer.join();
+    Services& services = caster.client.services();
+    const QString key = services.holders.sessKey();
+    for (const QString& label : {u"checkValidDeal"_s, u"checkValidManager"_s})
+        server.http().editNext(label, [label](QVariant& answer) { devserver::setPath(answer, u"sessKey"_s, label); });
+
+    room.sendHearts(seed::Viewer, 10);
+    viewer.chat->writeManager(seed::Viewer, true);
+    caster.awaitLine(nick(seed::Viewer) + u"님께서 10개를 후원 하셨습니다."_s);
+    viewer.awaitLine(nick(seed::Viewer) + u"님께서 매니저에서 해임 되셨습니다."_s);
+    EXPECT_EQ(services.holders.sessKey(), key);
+
+    server.http().forgetRequests();
+    services.functions.requestUserInfoAPI();
+    ASSERT_EVENTUALLY(server.http().count(u"info"_s) == 1);
+    EXPECT_EQ(server.http().last(u"info"_s).field(u"sessKey"_s), key);
 }
 
 TEST_F(CasterChecks, OldLinesAreTrimmedAtEveryMultipleOfTheLimit)

@@ -1,5 +1,6 @@
 #include "Participant.h"
 
+#include "devserver/RtmpServer.h"
 #include "services/APIManager.h"
 
 using namespace Qt::StringLiterals;
@@ -65,6 +66,17 @@ void Participant::catchUp()
         QObject::connect(chat.get(), &ChattingComponent::viewEventRanking, &listener,
                          [&](const QVariant& record) { echoed |= record == mark; });
         chat->sendEventRankingList(u"viewRankingList"_s, mark);
+        if (m_server.channel(m_channelCode).casterId != m_id) {
+            // Only the caster may write it. Its refusal shows that the server has come this far, and the server's
+            // own mark then that the client has.
+            devserver::SharedSlots& object = m_server.room(m_channelCode).chat;
+            const int refusals = object.refusals();
+            client.await([&] { return object.refusals() > refusals; }, u"the refusal of "_s + mark.toString());
+            for (devserver::Peer* peer : object.subscribers()) {
+                if (peer->userId == m_id)
+                    object.tell(*peer, u"viewRankingList"_s, mark);
+            }
+        }
         client.await([&] { return echoed; }, mark.toString());
     }
 }

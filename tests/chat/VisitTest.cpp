@@ -178,9 +178,18 @@ TEST_F(Visit, MissedLinesAreFetchedButNeverMoreThan200)
     EXPECT_THAT(viewer.lines().mid(1), ElementsAre(u"2"_s, u"5"_s, u"3"_s, u"4"_s));
     EXPECT_EQ(server.chat().count(u"getMessage"_s), 2);
 
-    room.chat.set(u"chatData6"_s, QVariantMap{{u"lastChatId"_s, 1e300}});
+    // A number that is not a whole number opens no gap, and a far one asks for no more than 200 lines.
+    for (const QVariant& number :
+         {QVariant(1e300), QVariant(qInf()), QVariant(qQNaN()), QVariant(6.5), QVariant(-7), QVariant(u"여섯"_s)})
+        room.chat.set(u"chatData6"_s, QVariantMap{{u"lastChatId"_s, number}});
+    room.say(seed::Viewer2, u"6"_s);
+    viewer.awaitLine(u"6"_s);
+    EXPECT_EQ(server.chat().count(u"getMessage"_s), 2);
+
+    room.chat.set(u"chatData1000000"_s, QVariantMap{{u"lastChatId"_s, 1e6}});
     viewer.catchUp();
     EXPECT_EQ(server.chat().count(u"getMessage"_s), 202);
+    EXPECT_EQ(server.chat().last(u"getMessage"_s).arguments.value(1), 999999);
 }
 
 TEST_F(Visit, FlagsSoundsAndWhispersReachWhomTheyConcern)

@@ -88,7 +88,15 @@ TEST_F(Api, HeartsAreTakenOnlyForAValidDealWhichTheCasterCanCheck)
                 {"param[coin]", "100"}};
     EXPECT_EQ(outcome(post("/deal/checkValidDeal", line)), "ok");
     line["param[coin]"] = "1000";
-    EXPECT_EQ(post("/deal/checkValidDeal", line)["data"].toMap()["id"], seed::Viewer2);
+    const auto named = [&] { return post("/deal/checkValidDeal", line).value("data"); };
+    EXPECT_EQ(named(), (QVariantMap{{"id", seed::Viewer2}, {"idx", server.account(seed::Viewer2).idx}}));
+
+    // The sender of the line is named, and never the payer whose deal it claims.
+    line["param[fromUserId]"] = seed::Vip;
+    line["param[coin]"] = "100";
+    EXPECT_EQ(named().toMap()["id"], seed::Vip);
+    line["param[dealIdx]"] = "999999";
+    EXPECT_FALSE(named().isValid());
 }
 
 TEST_F(Api, OnlyTheCasterAndManagersMayBan)

@@ -124,7 +124,7 @@ TEST_F(Chat, RejectsAnotherUsersKey)
 
 TEST_F(Chat, SharesLinesAndSlotsAndResendsALostLineToWhoeverAsks)
 {
-    Visitor one(server, seed::Viewer);
+    Visitor one(server, seed::Manager);
     Visitor two(server, seed::Viewer2);
     server.room(seed::FreeChannel).loseLine({{"msg", "lost"}});
     one.call("addMessage", {seed::FreeChannel, QVariantMap{{"msg", "hello"}}});
@@ -135,7 +135,76 @@ TEST_F(Chat, SharesLinesAndSlotsAndResendsALostLineToWhoeverAsks)
     EXPECT_EQ(one.numbers, QList({2, 1}));
     EXPECT_EQ(two.numbers, QList({2}));
     two.connection.close();
-    ASSERT_EVENTUALLY(one.list.data().keys() == QStringList{seed::Viewer});
+    ASSERT_EVENTUALLY(one.list.data().keys() == QStringList{seed::Manager});
+}
+
+TEST_F(Chat, EachUserWritesOnlyWhatIsTheirs)
+{
+    ChatRoom& room = server.room(seed::FreeChannel);
+    const QString casterId = server.channel(seed::FreeChannel).casterId;
+    Visitor caster(server, casterId), manager(server, seed::Manager), vip(server, seed::Vip),
+        viewer(server, seed::Viewer), admin(server, seed::Admin);
+    const auto action = [](const char* name) { return QVariantMap{{"action", name}}; };
+    const QVariantMap mute{{"action", "userMute"}, {"mute", true}, {"nickName", "바보"}};
+    const struct {
+        Visitor* writer;
+        SharedSlots ChatRoom::*object;
+        QString slot;
+        QVariant value;
+        bool stored;
+    } cases[] = {
+        {&vip, &ChatRoom::list, seed::Manager, action("userFlick"), false},
+        {&vip, &ChatRoom::list, seed::Viewer, action("kickOut"), false},
+        {&vip, &ChatRoom::list, seed::Viewer, QVariant(), false},
+        {&vip, &ChatRoom::chat, "chatData2147483648", QVariantMap{{"lastChatId", 2147483648.0}}, false},
+        {&vip, &ChatRoom::chat, "freeze", QVariantMap{{"value", true}}, false},
+        {&caster, &ChatRoom::chat, "chatData1", QVariantMap{{"msg", "forged"}}, false},
+        {&caster, &ChatRoom::chat, "castStop", QVariantMap{}, false},
+        {&caster, &ChatRoom::chat, "freeze", QVariantMap{{"value", true}}, true},
+        {&manager, &ChatRoom::list, casterId, action("kickOut"), false},
+        {&manager, &ChatRoom::list, seed::Viewer, action("userFlick"), false},
+        {&manager, &ChatRoom::list, seed::Viewer, QVariantMap{{"action", "manager"}, {"manager", true}}, false},
+        {&manager, &ChatRoom::list, seed::Viewer, mute, true},
+        {&caster, &ChatRoom::list, seed::Vip, action("kickOut"), true},
+        {&admin, &ChatRoom::chat, "adminFreeze", QVariantMap{{"value", true}}, true},
+        {&admin, &ChatRoom::list, seed::Manager, action("userFlick"), true},
+    };
+    for (const auto& [writer, object, slot, value, stored] : cases) {
+        SharedSlots& written = room.*object;
+        const int refusals = written.refusals();
+        const QVariant before = written.data().value(slot);
+        (object == &ChatRoom::chat ? writer->chat : writer->list).setValue(slot, value);
+        ASSERT_EVENTUALLY(written.refusals() != refusals || written.data().value(slot) != before) << qPrintable(slot);
+        EXPECT_EQ(written.refusals() == refusals, stored) << qPrintable(slot);
+    }
+    // A moderator changes only what the action is about.
+    const QVariantMap muted = room.list.data()[seed::Viewer].toMap();
+    EXPECT_EQ(muted["mute"], true);
+    EXPECT_EQ(muted["id"], seed::Viewer);
+    EXPECT_FALSE(muted.contains("nickName"));
+}
+
+TEST_F(Chat, LinesAndRecordsCarryTheirWritersLogin)
+{
+    ChatRoom& room = server.room(seed::FreeChannel);
+    const Account& viewer = server.account(seed::Viewer);
+    const Account& vip = server.account(seed::Vip);
+    const Account& caster = server.account(server.channel(seed::FreeChannel).casterId);
+    Visitor hostile(server, seed::Vip), host(server, caster.id);
+
+    hostile.call("addMessage",
+                 {seed::FreeChannel, QVariantMap{{"action", "pay"}, {"id", viewer.id}, {"idx", viewer.idx}}});
+    hostile.list.setValue(vip.id, QVariantMap{{"action", "add"}, {"id", viewer.id}, {"idx", viewer.idx}});
+    const QVariantMap entered{{"action", "info"}, {"msgcode", "vipIn"}, {"idx", vip.idx}};
+    host.call("addMessage", {seed::FreeChannel, entered});
+    ASSERT_EVENTUALLY(room.list.data()[vip.id].toMap()["action"] == "add");
+
+    EXPECT_EQ(room.lines()[0]["id"], vip.id);
+    EXPECT_EQ(room.lines()[0]["idx"], vip.idx);
+    EXPECT_EQ(room.lines()[1]["id"], caster.id);
+    EXPECT_EQ(room.lines()[1]["idx"], vip.idx);
+    EXPECT_EQ(room.list.data()[vip.id].toMap()["idx"], vip.idx);
+    EXPECT_EQ(room.list.data()[vip.id].toMap()["id"], vip.id);
 }
 
 TEST_F(Chat, DeliversAStormInOrderAndStaysBounded)

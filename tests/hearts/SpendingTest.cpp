@@ -191,11 +191,13 @@ TEST_F(HeartsTest, OpeningRereadsTheBalanceAndDropsASpecialHeartOutsideItsDates)
             const QVariantMap item{
                 {u"useYN"_s, u"Y"_s}, {u"startDateTime"_s, u"2024-04-01 00:00:00"_s}, {u"itemEndDateTime"_s, end}};
             devserver::setPath(answer, u"data.purchaseItemArray.specialHeart"_s, item);
+            devserver::setPath(answer, u"sessKey"_s, u"popup"_s);
         });
         balance() += 1000;
         HeartPopup& popup = openPopup();
         EXPECT_EQ(popup.heartsHeld(), QLocale(QLocale::Korean).toString(balance()));
         EXPECT_EQ(client.services().holders.login_data->specialHeart.inUse(), inUse);
+        EXPECT_NE(client.services().holders.sessKey(), u"popup"_s);
         popup.close();
     }
 }

@@ -44,12 +44,14 @@ TEST_F(Sponsoring, HeartsAndASeriesReachEverybodyAndCostExactlyTheirSum)
 
 TEST_F(Sponsoring, AForgedHeartLineGetsItsSenderKickedOut)
 {
-    // Without an index, which the caster then takes from the sender's slot.
+    // A deal of the manager's, claimed without an index, which the caster then takes from the sender's slot.
+    const devserver::Deal deal =
+        server.state().transfer(server.account(seed::Manager), server.account(server.channel(code).casterId), 10);
     server.room(code).addLine({{u"action"_s, u"pay"_s},
                                {u"pay"_s, 7777},
                                {u"id"_s, seed::Viewer},
                                {u"nickName"_s, nick(seed::Viewer)},
-                               {u"dealIdx"_s, u"1"_s}});
+                               {u"dealIdx"_s, deal.idx}});
     expectRoomGone(viewer);
     expectLine(nick(seed::Viewer) + u"님께서 부정적인 접근으로 퇴장 당하셨습니다."_s, {&caster, &manager});
     EXPECT_TRUE(server.channel(code).banned.contains(server.account(seed::Viewer).idx));

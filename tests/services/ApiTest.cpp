@@ -67,16 +67,46 @@ TEST_F(Api, AFaultEndsTheClientWithWhatTheProbeFinds)
     EXPECT_EQ(client.fake.device.exits, 1);
 }
 
-TEST_F(Api, ARequestThatSpendsHeartsIsNeverRepeated)
+TEST_F(Api, ARequestThatChangesSomethingIsSentOnceAndALostAnswerIsAFault)
 {
-    for (const auto& [label, name] : {std::pair(Label::DealLive, u"dealLive"_s), {Label::Gift, u"gift"_s}}) {
+    const std::pair<Label, QString> cases[] = {
+        {Label::DealLive, u"dealLive"_s}, {Label::Gift, u"gift"_s},           {Label::Police, u"police"_s},
+        {Label::Block, u"block"_s},       {Label::MediaLive, u"mediaLive"_s}, {Label::OwnAuthPhone, u"ownAuthPhone"_s},
+        {Label::Manager, u"manager"_s},   {Label::Bookmark, u"bookmark"_s},   {Label::Repository, u"repository"_s},
+    };
+    for (const auto& [label, name] : cases) {
         server.http().forgetRequests();
         server.http().dropNext(name);
-        bool failed = false;
-        api.send(label, api.returnCommonParams(), &api, {}, [&failed] { failed = true; });
-        ASSERT_EVENTUALLY(failed);
-        EXPECT_EQ(server.http().count(name), 1);
+        int faults = 0;
+        api.send(
+            label, api.returnCommonParams(), &api, [&name](const Answer&) { ADD_FAILURE() << qPrintable(name); },
+            [&faults] { ++faults; });
+        ASSERT_EVENTUALLY(faults == 1 && server.http().count(u"probe"_s) == 1) << qPrintable(name);
+        EXPECT_EQ(server.http().count(name), 1) << qPrintable(name);
     }
+    client.awaitMessage(badConnection);
+}
+
+TEST_F(Api, AConnectionThatTheServerClosedWhileIdleIsNoFault)
+{
+    int answers = 0;
+    int faults = 0;
+    const auto send = [&](Label label) {
+        api.send(
+            label, api.returnCommonParams(), &api, [&answers](const Answer&) { ++answers; }, [&faults] { ++faults; });
+    };
+    send(Label::Info);
+    ASSERT_EVENTUALLY(answers == 1);
+
+    // At once, before the client has seen the connection go.
+    server.http().apiListener().dropConnections();
+    for (const Label label : {Label::Block, Label::Info, Label::DealLive, Label::Police})
+        send(label);
+    ASSERT_EVENTUALLY(answers == 5 || faults > 0);
+    EXPECT_EQ(faults, 0);
+    EXPECT_EQ(server.http().count(u"probe"_s), 0);
+    for (const QString& name : {u"block"_s, u"dealLive"_s, u"police"_s})
+        EXPECT_EQ(server.http().count(name), 1) << qPrintable(name);
 }
 
 TEST_F(Api, LinksCarryOnlyTheNewestKey)
