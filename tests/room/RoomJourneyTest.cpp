@@ -10,11 +10,7 @@ namespace {
 
 void awaitPicture(BroadcastingViewPage& room)
 {
-    const auto hasFrame = [&room] {
-        const QVideoSink* sink = room.video()->player()->video();
-        return sink && sink->videoFrame().isValid();
-    };
-    ASSERT_EVENTUALLY(hasFrame());
+    ASSERT_EVENTUALLY(room.video()->player()->picture().isValid());
 }
 
 /// At a point of the video, given in fractions of its sides as they stand on the screen.
