@@ -76,7 +76,7 @@ Figures measureQuietRoom(Stage& stage)
 {
     const auto [server, application, name] = stage.stream(seed::FreeChannel);
     const auto mpv = [&](const QString& output, int column) {
-        return QStringList{u"--no-config"_s, u"--really-quiet"_s, u"--vo="_s + output}
+        return QStringList{u"--no-config"_s, u"--really-quiet"_s, u"--ao=pulse"_s, u"--vo="_s + output}
                + (output == u"gpu" ? QStringList{u"--gpu-sw=yes"_s} : QStringList())
                + QStringList{u"--geometry="_s + windowAt(column),
                              u"--stream-lavf-o=rtmp_app=%1,rtmp_playpath=%2"_s.arg(application, name), server};
