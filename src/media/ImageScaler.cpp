@@ -190,9 +190,10 @@ QImage ImageScaler::scale(const Picture& picture, QSize size)
         return {};
 
     silenceFfmpeg();
-    // Bilinear, with colours shared between neighbours: libswscale's other ways cost two to four times as much.
+    // Shrinking by area, which also grows bilinearly, with colours shared between neighbours: libswscale's other ways
+    // cost up to four times as much.
     m_scaler = sws_getCachedContext(m_scaler, source.width, source.height, AVPixelFormat(source.format), size.width(),
-                                    size.height(), AV_PIX_FMT_RGB32, SWS_BILINEAR, nullptr, nullptr, nullptr);
+                                    size.height(), AV_PIX_FMT_RGB32, SWS_AREA, nullptr, nullptr, nullptr);
     if (!m_scaler)
         return {};
     // A new scaler may be given the old one's address.
