@@ -6,25 +6,6 @@ namespace pavilo::media {
 
 namespace {
 
-// What cameras commonly deliver.
-AVPixelFormat pixelFormatOf(const QVideoFrame& frame)
-{
-    switch (frame.pixelFormat()) {
-    case QVideoFrameFormat::Format_YUV420P:
-        return AV_PIX_FMT_YUV420P;
-    case QVideoFrameFormat::Format_NV12:
-        return AV_PIX_FMT_NV12;
-    case QVideoFrameFormat::Format_NV21:
-        return AV_PIX_FMT_NV21;
-    case QVideoFrameFormat::Format_YUYV:
-        return AV_PIX_FMT_YUYV422;
-    case QVideoFrameFormat::Format_UYVY:
-        return AV_PIX_FMT_UYVY422;
-    default:
-        return AV_PIX_FMT_NONE;
-    }
-}
-
 AVColorSpace colourSpaceOf(const QVideoFrameFormat& format)
 {
     return format.colorSpace() == QVideoFrameFormat::ColorSpace_BT709 ? AVCOL_SPC_BT709 : AVCOL_SPC_SMPTE170M;
@@ -48,6 +29,24 @@ struct LentFrame {
 };
 
 } // namespace
+
+AVPixelFormat pixelFormatOf(const QVideoFrame& frame)
+{
+    switch (frame.pixelFormat()) {
+    case QVideoFrameFormat::Format_YUV420P:
+        return AV_PIX_FMT_YUV420P;
+    case QVideoFrameFormat::Format_NV12:
+        return AV_PIX_FMT_NV12;
+    case QVideoFrameFormat::Format_NV21:
+        return AV_PIX_FMT_NV21;
+    case QVideoFrameFormat::Format_YUYV:
+        return AV_PIX_FMT_YUYV422;
+    case QVideoFrameFormat::Format_UYVY:
+        return AV_PIX_FMT_UYVY422;
+    default:
+        return AV_PIX_FMT_NONE;
+    }
+}
 
 QVideoFrame makePicture(QSize size)
 {
