@@ -3,9 +3,29 @@
 #include "bench/TestClip.h"
 #include "bench/Wait.h"
 
+#include <QDir>
+
 using namespace Qt::StringLiterals;
 
 namespace pavilo::bench {
+
+namespace {
+
+// Most of the client's users have no graphics card, and it then picks Qt Quick's software renderer by itself. Here it
+// is told to, if there is a card.
+QProcessEnvironment withoutGraphicsCard()
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(u"QSG_RHI_BACKEND"_s);
+    environment.remove(u"QT_QUICK_BACKEND"_s);
+    const bool hasCard = !QDir(u"/dev/dri"_s).entryList({u"renderD*"_s}, QDir::System).isEmpty()
+                         || !QDir(u"/dev"_s).entryList({u"nvidiactl"_s, u"dxg"_s, u"mali*"_s}, QDir::System).isEmpty();
+    if (hasCard)
+        environment.insert(u"QT_QUICK_BACKEND"_s, u"software"_s);
+    return environment;
+}
+
+} // namespace
 
 Stage::Stage()
 {
@@ -49,6 +69,7 @@ std::unique_ptr<Subject> Stage::viewer(const QString& userId, const QString& cod
     const QJsonObject picture = viewer->await(u"picture"_s);
     require(QSize(picture["width"_L1].toInt(), picture["height"_L1].toInt()) == windowSize,
             u"the client's window is not of the size of its peers'"_s);
+    require(picture["software"_L1].toBool(), u"the client does not draw with the software renderer"_s);
     return viewer;
 }
 
@@ -57,7 +78,7 @@ std::unique_ptr<Subject> Stage::launch(const QString& userId, const QStringList&
     QStringList arguments{u"--env-url"_s, m_server.envUrl(), u"--profile"_s, m_profiles.filePath(u"of-"_s + userId)};
     if (!userId.isEmpty())
         arguments << u"--user"_s << userId << u"--password"_s << m_server.account(userId).password;
-    return std::make_unique<Subject>(program(u"client"_s), arguments + options);
+    return std::make_unique<Subject>(program(u"client"_s), arguments + options, withoutGraphicsCard());
 }
 
 } // namespace pavilo::bench

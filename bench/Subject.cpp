@@ -14,8 +14,9 @@ using namespace Qt::StringLiterals;
 
 namespace pavilo::bench {
 
-Subject::Subject(const QString& program, const QStringList& arguments)
+Subject::Subject(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)
 {
+    m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_process.setChildProcessModifier([] { prctl(PR_SET_PDEATHSIG, SIGKILL); });
     m_launchedAt = now();

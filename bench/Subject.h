@@ -8,7 +8,8 @@ namespace pavilo::bench {
 /// A measured program, in a process of its own. Ours take commands and report events; see subjects/Remote.h.
 class Subject {
 public:
-    Subject(const QString& program, const QStringList& arguments);
+    Subject(const QString& program, const QStringList& arguments,
+            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
     ~Subject();
     Q_DISABLE_COPY_MOVE(Subject)
 

@@ -21,7 +21,13 @@ QList<Measure> allMeasures()
 {
     return {
         {measureDecoding, {{u"decode_cpu"_s, 1.15}}},
-        {measureQuietRoom, {{u"room_cpu"_s, 1.0}, {u"room_memory"_s, 1.25}}},
+        {measureQuietRoom,
+         {{u"room_cpu"_s, 1.0},
+          {u"room_cpu_x11"_s, 0.9},
+          {u"room_cpu_ffplay"_s, 0.6},
+          {u"room_cpu_floor"_s, 2.0},
+          {u"room_memory"_s, 1.25},
+          {u"room_memory_x11"_s, 1.0}}},
         {measureFirstFrame, {{u"first_frame"_s, 1.08}}},
         {measureLongRuns,
          {{u"av_offset_ms"_s, 45},

@@ -64,8 +64,14 @@ void Driver::tap()
                           type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
         QCoreApplication::sendEvent(m_window, &event);
     }
-    const auto video = [this] {
-        return room() && room()->video()->player() ? room()->video()->player()->video() : nullptr;
+    // The room's picture, as the software renderer draws it.
+    const auto video = [this]() -> SoftwareVideoOutput* {
+        const Player* player = room() ? room()->video()->player() : nullptr;
+        for (auto* output : m_window->rootObject()->findChildren<SoftwareVideoOutput*>()) {
+            if (player && output->player() == player)
+                return output;
+        }
+        return nullptr;
     };
     waitFor(u"the room"_s, video);
     m_frames->watch(video());

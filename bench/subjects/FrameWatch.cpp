@@ -1,9 +1,9 @@
 #include "bench/subjects/FrameWatch.h"
 
 #include "bench/subjects/Remote.h"
-#include "media/Picture.h"
 
 #include <QQuickWindow>
+#include <QSGRendererInterface>
 
 using namespace Qt::StringLiterals;
 
@@ -20,23 +20,22 @@ FrameWatch::FrameWatch(QQuickWindow& window, std::function<bool()> rowShown)
 void FrameWatch::noteScene()
 {
     m_drawing.hasRow = m_drawing.hasRow || m_rowShown();
-    const QVideoFrame picture = m_video ? m_video->videoFrame() : QVideoFrame();
-    if (!picture.isValid())
+    if (!m_video || m_video->image().isNull())
         return;
-    m_drawing.pictureTime = picture.startTime();
-    if (m_reportsFlashes) {
-        const media::MappedPicture mapped(picture, QVideoFrame::ReadOnly);
-        m_drawing.flashing = mapped && mapped.planes[0][0] > 128;
-    }
+    m_drawing.pictureTime = m_video->imageTime();
+    if (m_reportsFlashes)
+        m_drawing.flashing = qGray(m_video->image().pixel(0, 0)) > 128;
 }
 
 void FrameWatch::frameSwapped()
 {
+    const bool isSoftware = m_window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
     ++m_frames;
     if (m_drawing.hasRow && !m_shown.hasRow)
         remote::report(u"row"_s);
     if (m_drawing.pictureTime != m_shown.pictureTime && ++m_pictures == 1)
-        remote::report(u"picture"_s, {{u"width"_s, m_window.width()}, {u"height"_s, m_window.height()}});
+        remote::report(u"picture"_s,
+                       {{u"width"_s, m_window.width()}, {u"height"_s, m_window.height()}, {u"software"_s, isSoftware}});
     if (m_drawing.flashing && !m_shown.flashing)
         remote::report(u"flash"_s);
     m_shown = m_drawing;

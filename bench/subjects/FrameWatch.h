@@ -1,9 +1,9 @@
 #pragma once
 
+#include "player/SoftwareVideoOutput.h"
+
 #include <QObject>
 #include <QPointer>
-#include <QVideoFrame>
-#include <QVideoSink>
 
 #include <atomic>
 
@@ -11,14 +11,15 @@ class QQuickWindow;
 
 namespace pavilo::bench {
 
-/// Tells what has really reached the screen: a thing counts once a frame that holds it has been swapped in.
+/// Tells what has really reached the screen: a thing counts once a frame that holds it has been swapped in. It watches
+/// the video as the software renderer draws it, which is the only way that the measured clients draw.
 /// Reports the events "row" and "picture" for the first of each, and "flash" on demand.
 class FrameWatch : public QObject {
 public:
     /// \a rowShown is asked while the scene is being handed to the renderer.
     FrameWatch(QQuickWindow& window, std::function<bool()> rowShown);
 
-    void watch(QVideoSink* video) { m_video = video; }
+    void watch(SoftwareVideoOutput* video) { m_video = video; }
     void reportFlashes() { m_reportsFlashes = true; }
 
     int framesDrawn() const { return m_frames; }
@@ -32,7 +33,7 @@ private:
 
     QQuickWindow& m_window;
     std::function<bool()> m_rowShown;
-    QPointer<QVideoSink> m_video;
+    QPointer<SoftwareVideoOutput> m_video;
     bool m_reportsFlashes = false;
     std::atomic<int> m_frames = 0;
     std::atomic<int> m_pictures = 0;

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QVideoFrame;
+
 extern "C" {
 #include <libavcodec/avcodec.h>
 }
@@ -19,6 +21,9 @@ struct FfmpegDeleter {
 using CodecPtr = std::unique_ptr<AVCodecContext, FfmpegDeleter>;
 using FramePtr = std::unique_ptr<AVFrame, FfmpegDeleter>;
 using PacketPtr = std::unique_ptr<AVPacket, FfmpegDeleter>;
+
+/// The formats that cameras commonly deliver, and AV_PIX_FMT_NONE for the others.
+AVPixelFormat pixelFormatOf(const QVideoFrame& frame);
 
 /// Failures reach us as values; damaged input would otherwise flood the terminal.
 void silenceFfmpeg();

@@ -82,6 +82,11 @@ void av_frame_free(AVFrame** frame)
     PAVILO_REAL(Util, av_frame_free)(frame);
 }
 
+int av_frame_ref(AVFrame* destination, const AVFrame* source)
+{
+    return PAVILO_REAL(Util, av_frame_ref)(destination, source);
+}
+
 int av_frame_get_buffer(AVFrame* frame, int align)
 {
     return PAVILO_REAL(Util, av_frame_get_buffer)(frame, align);
@@ -235,6 +240,18 @@ SwsContext* sws_getCachedContext(SwsContext* context, int sourceWidth, int sourc
 {
     return PAVILO_REAL(Scale, sws_getCachedContext)(context, sourceWidth, sourceHeight, sourceFormat, width, height,
                                                     format, flags, sourceFilter, filter, parameters);
+}
+
+const int* sws_getCoefficients(int colourSpace)
+{
+    return PAVILO_REAL(Scale, sws_getCoefficients)(colourSpace);
+}
+
+int sws_setColorspaceDetails(SwsContext* context, const int inverseTable[4], int sourceRange, const int table[4],
+                             int range, int brightness, int contrast, int saturation)
+{
+    return PAVILO_REAL(Scale, sws_setColorspaceDetails)(context, inverseTable, sourceRange, table, range, brightness,
+                                                        contrast, saturation);
 }
 
 int sws_scale(SwsContext* context, const uint8_t* const source[], const int sourceStride[], int firstRow, int rows,

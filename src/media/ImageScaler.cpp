@@ -1,7 +1,9 @@
 #include "media/ImageScaler.h"
 
 #include "media/Ffmpeg.h"
-#include "media/Picture.h"
+#include "media/Worker.h"
+
+#include <cstdlib>
 
 extern "C" {
 #include <libswscale/swscale.h>
@@ -9,35 +11,212 @@ extern "C" {
 
 namespace pavilo::media {
 
+/// The images' memory, reused. An image gives its buffer back when its last copy goes, on whatever thread that is, so
+/// the pool lives on while any image does.
+class ImagePool : public std::enable_shared_from_this<ImagePool> {
+public:
+    /// One image being scaled, one on its way, and one or two drawn: the software renderer lets go of the texture of a
+    /// replaced picture only when it draws the next frame.
+    static constexpr int bound = 4;
+
+    /// \a returned is called, on any thread, when a buffer is free again.
+    explicit ImagePool(std::function<void()> returned)
+        : m_returned(std::move(returned))
+    {
+    }
+
+    ~ImagePool()
+    {
+        for (uchar* bits : m_free)
+            std::free(bits);
+    }
+
+    /// Null while every buffer is in use.
+    QImage take(QSize size)
+    {
+        const std::scoped_lock lock(m_mutex);
+        if (size != m_size) {
+            for (uchar* bits : std::exchange(m_free, {}))
+                std::free(bits);
+            m_inUse = 0;
+            m_size = size;
+            // The scaler writes whole blocks of pixels, past the end of a row.
+            m_stride = (qsizetype(size.width()) * 4 + 64 + 63) & ~qsizetype(63);
+        }
+        if (m_free.empty() && m_inUse < bound)
+            m_free.push_back(static_cast<uchar*>(std::aligned_alloc(64, size_t(m_stride * size.height()))));
+        if (m_free.empty() || !m_free.back())
+            return {};
+        auto* lease = new Lease{m_free.back(), shared_from_this(), size};
+        m_free.pop_back();
+        ++m_inUse;
+        return {lease->bits, size.width(), size.height(), m_stride, QImage::Format_RGB32, &ImagePool::giveBack, lease};
+    }
+
+    void forgetOwner()
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_returned = {};
+    }
+
+private:
+    struct Lease {
+        uchar* bits;
+        std::shared_ptr<ImagePool> pool;
+        QSize size;
+    };
+
+    static void giveBack(void* info)
+    {
+        const std::unique_ptr<Lease> lease(static_cast<Lease*>(info));
+        ImagePool& pool = *lease->pool;
+        const std::scoped_lock lock(pool.m_mutex);
+        if (lease->size != pool.m_size) {
+            std::free(lease->bits);
+            return;
+        }
+        pool.m_free.push_back(lease->bits);
+        --pool.m_inUse;
+        if (pool.m_returned)
+            pool.m_returned();
+    }
+
+    std::mutex m_mutex;
+    std::function<void()> m_returned;
+    std::vector<uchar*> m_free;
+    int m_inUse = 0;
+    QSize m_size;
+    qsizetype m_stride = 0;
+};
+
+namespace {
+
+// A stream that names no colour matrix is BT.601, as encoders write by default.
+int matrixOf(int colourSpace)
+{
+    switch (colourSpace) {
+    case AVCOL_SPC_BT709:
+        return SWS_CS_ITU709;
+    case AVCOL_SPC_FCC:
+        return SWS_CS_FCC;
+    case AVCOL_SPC_SMPTE240M:
+        return SWS_CS_SMPTE240M;
+    case AVCOL_SPC_BT2020_NCL:
+    case AVCOL_SPC_BT2020_CL:
+        return SWS_CS_BT2020;
+    default:
+        return SWS_CS_ITU601;
+    }
+}
+
+} // namespace
+
+ImageScaler::ImageScaler()
+    : m_images(1, [this](const Scaled& scaled) { receive(scaled); })
+{
+}
+
 ImageScaler::~ImageScaler()
 {
+    if (m_pool)
+        m_pool->forgetOwner();
+    m_worker.reset();
     sws_freeContext(m_scaler);
 }
 
-QImage ImageScaler::scale(const QVideoFrame& picture, QSize size)
+void ImageScaler::setSize(QSize size)
 {
-    if (!picture.isValid() || size.isEmpty())
-        return {};
-    silenceFfmpeg();
-    // A shrunk picture has a colour for every pixel, which would otherwise be shared between neighbours.
-    const int flags = SWS_BILINEAR | (size.width() < picture.width() ? SWS_FULL_CHR_H_INT : 0);
-    m_scaler = sws_getCachedContext(m_scaler, picture.width(), picture.height(), AV_PIX_FMT_YUV420P, size.width(),
-                                    size.height(), AV_PIX_FMT_RGB32, flags, nullptr, nullptr, nullptr);
-    const MappedPicture source(picture, QVideoFrame::ReadOnly);
+    if (std::exchange(m_size, size) == size)
+        return;
+    ++m_epoch;
+    request();
+}
 
-    // The scaler writes whole blocks of pixels, past the end of a row, so the image gets a padded buffer.
-    FramePtr owner(av_frame_alloc());
-    AVFrame* target = owner.get();
-    target->format = AV_PIX_FMT_RGB32;
-    target->width = size.width() + 16;
-    target->height = size.height();
-    if (!m_scaler || !source || av_frame_get_buffer(target, 0) < 0)
+void ImageScaler::show(const Picture& picture)
+{
+    if (!picture.isValid() && m_picture.isValid())
+        ++m_epoch;
+    m_picture = picture;
+    request();
+}
+
+void ImageScaler::request()
+{
+    const bool wanted = m_picture.isValid() && !m_size.isEmpty();
+    {
+        const std::scoped_lock lock(m_mutex);
+        m_job = wanted ? std::optional(Job{m_picture, m_size, m_epoch}) : std::nullopt;
+    }
+    if (!wanted) {
+        m_images.clear();
+        if (!std::exchange(m_image, {}).image.isNull())
+            emit imageChanged();
+        return;
+    }
+    if (!m_worker) {
+        m_pool = std::make_shared<ImagePool>([this] { m_worker->wake(); });
+        m_worker = std::make_unique<Worker>("scaler", [this] { return step(); });
+    }
+    m_worker->wake();
+}
+
+Time ImageScaler::step()
+{
+    std::optional<Job> job;
+    {
+        const std::scoped_lock lock(m_mutex);
+        job = std::exchange(m_job, std::nullopt);
+    }
+    if (!job)
+        return Worker::untilWoken;
+
+    QImage image = scale(job->picture, job->size);
+    if (image.isNull()) {
+        // It waits for a buffer to come back, unless a newer picture has come meanwhile.
+        const std::scoped_lock lock(m_mutex);
+        if (!m_job)
+            m_job = std::move(job);
+        return Worker::untilWoken;
+    }
+    m_images.post({std::move(image), job->picture.startTime(), job->epoch});
+    return Time::zero();
+}
+
+QImage ImageScaler::scale(const Picture& picture, QSize size)
+{
+    const AVFrame& source = picture.frame();
+    QImage image = m_pool->take(size);
+    if (image.isNull())
         return {};
-    sws_scale(m_scaler, source.planes.data(), source.strides.data(), 0, picture.height(), target->data,
-              target->linesize);
-    return QImage(
-        target->data[0], size.width(), size.height(), target->linesize[0], QImage::Format_RGB32,
-        [](void* frame) { FramePtr(static_cast<AVFrame*>(frame)).reset(); }, owner.release());
+
+    silenceFfmpeg();
+    // Shrinking by area, which also grows bilinearly, with colours shared between neighbours: libswscale's other ways
+    // cost up to four times as much.
+    m_scaler = sws_getCachedContext(m_scaler, source.width, source.height, AVPixelFormat(source.format), size.width(),
+                                    size.height(), AV_PIX_FMT_RGB32, SWS_AREA, nullptr, nullptr, nullptr);
+    if (!m_scaler)
+        return {};
+    // A new scaler may be given the old one's address.
+    const std::tuple shape{source.width, source.height, source.format, size};
+    const std::pair colours{matrixOf(source.colorspace), source.color_range == AVCOL_RANGE_JPEG};
+    if (std::exchange(m_shape, shape) != shape || std::exchange(m_colours, colours) != colours) {
+        m_colours = colours;
+        sws_setColorspaceDetails(m_scaler, sws_getCoefficients(colours.first), colours.second,
+                                 sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
+    }
+    uint8_t* const target[4] = {image.bits()};
+    const int strides[4] = {int(image.bytesPerLine())};
+    sws_scale(m_scaler, source.data, source.linesize, 0, source.height, target, strides);
+    return image;
+}
+
+void ImageScaler::receive(const Scaled& scaled)
+{
+    // An image of a former size, or of a picture that has been taken away, would flash up.
+    if (scaled.epoch != m_epoch)
+        return;
+    m_image = scaled;
+    emit imageChanged();
 }
 
 } // namespace pavilo::media

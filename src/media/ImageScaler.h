@@ -1,24 +1,77 @@
 #pragma once
 
+#include "media/Handover.h"
+#include "media/Picture.h"
+#include "media/Time.h"
+
 #include <QImage>
 
-class QVideoFrame;
+#include <tuple>
+
 struct SwsContext;
 
 namespace pavilo::media {
 
-/// Turns our pictures into images of the size they are shown at, for screens that cannot draw them as they are.
-class ImageScaler {
-public:
-    ImageScaler() = default;
-    ~ImageScaler();
-    Q_DISABLE_COPY_MOVE(ImageScaler)
+class ImagePool;
+class Worker;
 
-    /// Null if there is no picture or no room for it.
-    QImage scale(const QVideoFrame& picture, QSize size);
+/// Turns pictures into images of the size that they are drawn at, on a worker of its own, for screens that cannot draw
+/// our pictures as they are. Only the newest picture waits: one that is overtaken before the worker reaches it is never
+/// converted, and an image that nobody has taken when the next is ready is dropped.
+class ImageScaler : public QObject {
+    Q_OBJECT
+
+public:
+    ImageScaler();
+    ~ImageScaler() override;
+
+    /// The size to draw at, in pixels. The picture that stands is scaled anew to it.
+    void setSize(QSize size);
+    /// An invalid picture clears the image.
+    void show(const Picture& picture);
+
+    /// The newest image; null without a picture or a size.
+    const QImage& image() const { return m_image.image; }
+    /// The start time of the picture that the image shows.
+    qint64 imageTime() const { return m_image.time; }
+
+signals:
+    void imageChanged();
 
 private:
+    struct Job {
+        Picture picture;
+        QSize size;
+        unsigned epoch = 0;
+    };
+    struct Scaled {
+        QImage image;
+        qint64 time = 0;
+        unsigned epoch = 0;
+    };
+
+    void request();
+    Time step();
+    QImage scale(const Picture& picture, QSize size);
+    void receive(const Scaled& scaled);
+
+    // The user interface's side.
+    Picture m_picture;
+    QSize m_size;
+    unsigned m_epoch = 0; ///< counts changes of size, and clearing
+    Scaled m_image;
+
+    std::mutex m_mutex;
+    std::optional<Job> m_job;
+
+    // The worker's side.
     SwsContext* m_scaler = nullptr;
+    std::tuple<int, int, int, QSize> m_shape;  ///< what the scaler was made for
+    std::pair<int, bool> m_colours{-1, false}; ///< the matrix and range that it was set to
+    std::shared_ptr<ImagePool> m_pool;
+
+    Handover<Scaled> m_images;
+    std::unique_ptr<Worker> m_worker;
 };
 
 } // namespace pavilo::media

@@ -20,25 +20,6 @@ QSize evenSize(QSize size)
     return {size.width() & ~1, size.height() & ~1};
 }
 
-// What cameras commonly deliver.
-AVPixelFormat pixelFormatOf(const QVideoFrame& frame)
-{
-    switch (frame.pixelFormat()) {
-    case QVideoFrameFormat::Format_YUV420P:
-        return AV_PIX_FMT_YUV420P;
-    case QVideoFrameFormat::Format_NV12:
-        return AV_PIX_FMT_NV12;
-    case QVideoFrameFormat::Format_NV21:
-        return AV_PIX_FMT_NV21;
-    case QVideoFrameFormat::Format_YUYV:
-        return AV_PIX_FMT_YUYV422;
-    case QVideoFrameFormat::Format_UYVY:
-        return AV_PIX_FMT_UYVY422;
-    default:
-        return AV_PIX_FMT_NONE;
-    }
-}
-
 void copyPlanes(const AVFrame& source, const MappedPicture& target, QSize size)
 {
     for (int plane = 0; plane < 3; ++plane) {

@@ -8,11 +8,11 @@ using namespace std::chrono_literals;
 namespace pavilo::media {
 
 Playback::Playback(std::unique_ptr<Speaker> speaker)
-    : m_frames(1, [this](const QVideoFrame& frame) { emit frameReady(frame); })
+    : m_frames(1, [this](const Picture& picture) { emit frameReady(picture); })
     , m_playingChanges(8, [this](bool playing) { emit playing ? bufferFull() : bufferEmpty(); })
     , m_engine(std::make_unique<PlaybackEngine>(
           m_buffer, std::move(speaker),
-          PlaybackEngine::Outputs{.picture = [this](QVideoFrame frame) { m_frames.post(std::move(frame)); },
+          PlaybackEngine::Outputs{.picture = [this](Picture picture) { m_frames.post(std::move(picture)); },
                                   .playing = [this](bool playing) { m_playingChanges.post(playing); }}))
     , m_worker(std::make_unique<Worker>(
           "playback", [this] { return m_engine->step(); }, [this] { m_engine->finish(); }))
@@ -41,6 +41,11 @@ void Playback::setBufferTime(Time time)
 void Playback::setVolume(double volume)
 {
     m_engine->setVolume(std::clamp(volume, 0.0, 1.0));
+}
+
+void Playback::setVideoFramesWanted(bool wanted)
+{
+    m_engine->setVideoFramesWanted(wanted);
 }
 
 void Playback::checkCongestion()

@@ -2,6 +2,7 @@
 
 #include "media/Handover.h"
 #include "media/PacketBuffer.h"
+#include "media/Picture.h"
 #include "media/Speaker.h"
 
 #include <QTimer>
@@ -27,6 +28,8 @@ public:
     void setBufferTime(Time time);
     /// From 0 to 1.
     void setVolume(double volume);
+    /// Whether pictures should come with a frame for Qt's VideoOutput.
+    void setVideoFramesWanted(bool wanted);
 
     /// The play position, counted from the first packet.
     Time time() const { return m_buffer.position(); }
@@ -38,14 +41,14 @@ signals:
     /// While congested, the owner should stop reading from the network.
     void congestionChanged(bool congested);
     /// Due now. Its start time is on the scale of time().
-    void frameReady(const QVideoFrame& frame);
+    void frameReady(const pavilo::media::Picture& picture);
 
 private:
     void checkCongestion();
 
     PacketBuffer m_buffer;
     QTimer m_congestionWatch;
-    Handover<QVideoFrame> m_frames;
+    Handover<Picture> m_frames;
     Handover<bool> m_playingChanges;
     std::unique_ptr<PlaybackEngine> m_engine;
     std::unique_ptr<Worker> m_worker;

@@ -14,7 +14,7 @@ constexpr Time longestRest = 40ms;
 constexpr Time earliness = 4ms;
 constexpr Time hopelesslyLate = 1s;
 
-Time timeOf(const QVideoFrame& picture)
+Time timeOf(const Picture& picture)
 {
     return Time(picture.startTime());
 }
@@ -69,14 +69,21 @@ Time PlaybackEngine::readClock()
 void PlaybackEngine::present(Time now)
 {
     // The very first picture does not wait for the speaker to start.
-    QVideoFrame due;
+    Picture due;
     while (!m_pictures.empty() && (!m_shownAny || timeOf(m_pictures.front()) <= now + earliness)) {
         due = std::move(m_pictures.front());
         m_pictures.pop_front();
         m_shownAny = true;
     }
-    if (due.isValid())
-        m_outputs.picture(std::move(due));
+    if (!due.isValid())
+        return;
+    // Converted only now, so that a picture that comes too late to be shown costs nothing more.
+    if (m_videoFramesWanted) {
+        QVideoFrame frame = m_converter.convert(due.frame());
+        frame.setStartTime(due.startTime());
+        due.setVideoFrame(frame);
+    }
+    m_outputs.picture(std::move(due));
 }
 
 // One packet at a time, so that the speaker is never kept waiting. Tells whether there may be more to do.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "media/PictureConverter.h"
 #include "media/SoundTrack.h"
 #include "media/VideoDecoder.h"
 
@@ -12,7 +13,7 @@ namespace pavilo::media {
 class PlaybackEngine {
 public:
     struct Outputs {
-        std::function<void(QVideoFrame)> picture;
+        std::function<void(Picture)> picture;
         std::function<void(bool)> playing;
     };
 
@@ -24,6 +25,8 @@ public:
 
     /// May be called from any thread.
     void setVolume(double volume) { m_volume = volume; }
+    /// Whether a picture that is due should also come as a frame for Qt's VideoOutput. May be called from any thread.
+    void setVideoFramesWanted(bool wanted) { m_videoFramesWanted = wanted; }
 
 private:
     bool start();
@@ -35,8 +38,12 @@ private:
     Outputs m_outputs;
     SoundTrack m_sound;
     VideoDecoder m_decoder;
-    std::deque<QVideoFrame> m_pictures;
+    /// With the one handed over, the one shown and the one being scaled, no more than picturesAhead + 3 of the
+    /// decoder's buffers are held outside it.
+    std::deque<Picture> m_pictures;
+    PictureConverter m_converter;
     std::atomic<double> m_volume = 1;
+    std::atomic<bool> m_videoFramesWanted = false;
     Time m_clockOffset{}; ///< the stream's time less the system's
     bool m_shownAny = false;
 };

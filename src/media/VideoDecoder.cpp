@@ -24,7 +24,7 @@ AVCodecID idOf(flv::VideoCodec codec)
 
 } // namespace
 
-void VideoDecoder::decode(const TimedPacket& packet, std::deque<QVideoFrame>& pictures)
+void VideoDecoder::decode(const TimedPacket& packet, std::deque<Picture>& pictures)
 {
     const auto tag = flv::parseVideo(packet.body);
     if (!tag)
@@ -48,7 +48,7 @@ void VideoDecoder::skipToKeyFrame()
         avcodec_flush_buffers(m_decoder.get());
 }
 
-void VideoDecoder::configure(const flv::VideoTag& tag, std::deque<QVideoFrame>& pictures)
+void VideoDecoder::configure(const flv::VideoTag& tag, std::deque<Picture>& pictures)
 {
     const QByteArrayView configuration = tag.configuration.value_or(QByteArrayView());
     if (m_codec == tag.codec && m_configuration == configuration)
@@ -71,17 +71,15 @@ void VideoDecoder::configure(const flv::VideoTag& tag, std::deque<QVideoFrame>& 
     m_needsKeyFrame = true;
 }
 
-bool VideoDecoder::receive(std::deque<QVideoFrame>& pictures)
+bool VideoDecoder::receive(std::deque<Picture>& pictures)
 {
     int result = 0;
     while ((result = avcodec_receive_frame(m_decoder.get(), m_frame.get())) >= 0) {
         if (m_frame->decode_error_flags || m_frame->pts == AV_NOPTS_VALUE)
             return false;
-        QVideoFrame picture = m_converter.convert(*m_frame);
-        if (picture.isValid()) {
-            picture.setStartTime(m_frame->pts);
+        if (Picture picture = Picture::fromDecoded(*m_frame); picture.isValid())
             pictures.push_back(std::move(picture));
-        }
+        av_frame_unref(m_frame.get());
     }
     return result == AVERROR(EAGAIN);
 }

@@ -66,7 +66,8 @@ void LivePlayer::CHILD_changeScreen()
     m_cam = m_setting ? m_devices.camera(m_context.vars.select_cam) : nullptr;
     if (m_cam && m_mic) {
         openCamera();
-        connect(m_cam, &media::Camera::captured, this, &LivePlayer::showFrame);
+        connect(m_cam, &media::Camera::captured, this,
+                [this](const QVideoFrame& frame) { showFrame(media::Picture::fromVideoFrame(frame)); });
     }
     if (!m_publisher)
         return;

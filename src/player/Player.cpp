@@ -73,8 +73,10 @@ void Player::setVol(int vol)
 
 void Player::setVideo(QVideoSink* video)
 {
-    if (std::exchange(m_video, video) != video)
-        emit videoChanged();
+    if (std::exchange(m_video, video) == video)
+        return;
+    wantVideoFrames(video != nullptr);
+    emit videoChanged();
 }
 
 void Player::setStatus(Status status)
@@ -89,10 +91,12 @@ void Player::setLayout(const VideoLayout& layout)
         emit layoutChanged();
 }
 
-void Player::showFrame(const QVideoFrame& frame)
+void Player::showFrame(const media::Picture& picture)
 {
+    m_picture = picture;
     if (m_video)
-        m_video->setVideoFrame(frame);
+        m_video->setVideoFrame(picture.videoFrame());
+    emit pictureChanged();
 }
 
 void Player::PARENT_NetStatusHandler(const QString& code, const QVariantMap& info)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "media/Picture.h"
 #include "model/CloseType.h"
 #include "model/ScreenMetrics.h"
 #include "platform/Timer.h"
@@ -85,7 +86,10 @@ public:
     int videoRotation() const { return m_layout.rotation; }
     bool videoMirrored() const { return m_layout.mirrored; }
 
-    /// Where the frames go. A PlayerView sets it.
+    /// The picture that stands, if any.
+    const media::Picture& picture() const { return m_picture; }
+    /// Where frames go for Qt's VideoOutput, which a PlayerView sets while it shows one. Without it, pictures are
+    /// not converted for it.
     QVideoSink* video() const { return m_video; }
     void setVideo(QVideoSink* video);
 
@@ -103,6 +107,7 @@ signals:
     void volChanged();
     void layoutChanged();
     void videoChanged();
+    void pictureChanged();
 
 protected:
     /// \a failure is what the room is told when the stream never starts.
@@ -115,10 +120,11 @@ protected:
     virtual void CHILD_NetStatusHandler(const QString&) { }
     virtual void CHILD_changeScreen() = 0;
     virtual void applyVolume(double) { }
+    virtual void wantVideoFrames(bool) { }
 
     void setStatus(Status status);
     void setLayout(const VideoLayout& layout);
-    void showFrame(const QVideoFrame& frame);
+    void showFrame(const media::Picture& picture);
     bool isStopped() const { return m_phase > Phase::Streaming; }
 
     const PlayerContext m_context;
@@ -141,6 +147,7 @@ private:
     int m_vol = 0;
     VideoLayout m_layout;
     QPointer<QVideoSink> m_video;
+    media::Picture m_picture;
 };
 
 } // namespace pavilo

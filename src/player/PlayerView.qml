@@ -14,11 +14,12 @@ Item {
     width: area.width
     height: area.height
 
-    // A hidden VideoOutput still asks for a new frame with every picture, so a covered picture gets none.
+    // A hidden VideoOutput still asks for a new frame with every picture, so a covered picture gets none. Nor does
+    // one that the software renderer draws, which scales the player's pictures itself.
     Binding {
         target: view.player
         property: "video"
-        value: view.visible ? output.videoSink : null
+        value: view.visible && !surface.software ? output.videoSink : null
         when: view.player !== null
         restoreMode: Binding.RestoreNone
     }
@@ -47,7 +48,7 @@ Item {
 
         SoftwareVideoOutput {
             anchors.fill: parent
-            source: surface.software && visible ? output.videoSink : null
+            player: surface.software && view.visible ? view.player : null
         }
 
         transform: Scale {

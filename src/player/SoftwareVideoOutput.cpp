@@ -2,7 +2,6 @@
 
 #include <QQuickWindow>
 #include <QSGImageNode>
-#include <QVideoFrame>
 
 namespace pavilo {
 
@@ -10,22 +9,29 @@ SoftwareVideoOutput::SoftwareVideoOutput(QQuickItem* parent)
     : QQuickItem(parent)
 {
     setFlag(ItemHasContents);
-    connect(this, &QQuickItem::widthChanged, this, &QQuickItem::update);
-    connect(this, &QQuickItem::heightChanged, this, &QQuickItem::update);
+    connect(this, &QQuickItem::widthChanged, this, &QQuickItem::polish);
+    connect(this, &QQuickItem::heightChanged, this, &QQuickItem::polish);
+    connect(&m_scaler, &media::ImageScaler::imageChanged, this, &QQuickItem::update);
 }
 
-void SoftwareVideoOutput::setSource(QObject* sink)
+void SoftwareVideoOutput::setPlayer(Player* player)
 {
-    auto* source = qobject_cast<QVideoSink*>(sink);
-    if (source == m_source)
+    if (player == m_player)
         return;
-    if (m_source)
-        m_source->disconnect(this);
-    m_source = source;
-    if (source)
-        connect(source, &QVideoSink::videoFrameChanged, this, &QQuickItem::update);
-    update();
-    emit sourceChanged();
+    if (m_player)
+        m_player->disconnect(this);
+    m_player = player;
+    const auto pictureChanged = [this] {
+        m_pictureChanged = true;
+        polish();
+    };
+    if (player) {
+        connect(player, &Player::pictureChanged, this, pictureChanged);
+        pictureChanged();
+    } else {
+        m_scaler.show({});
+    }
+    emit playerChanged();
 }
 
 // The window scales the whole screen to fit, so its size sets ours in pixels, and a still picture must follow it.
@@ -33,28 +39,41 @@ void SoftwareVideoOutput::itemChange(ItemChange change, const ItemChangeData& da
 {
     QQuickItem::itemChange(change, data);
     if (change == ItemDevicePixelRatioHasChanged)
-        update();
+        polish();
     if (change != ItemSceneChange)
         return;
     for (const QMetaObject::Connection& resize : m_windowResizes)
         disconnect(resize);
     if (data.window) {
-        m_windowResizes = {connect(data.window, &QWindow::widthChanged, this, &QQuickItem::update),
-                           connect(data.window, &QWindow::heightChanged, this, &QQuickItem::update)};
+        m_windowResizes = {connect(data.window, &QWindow::widthChanged, this, &QQuickItem::polish),
+                           connect(data.window, &QWindow::heightChanged, this, &QQuickItem::polish)};
     }
+}
+
+// Only a window that is drawn polishes its items, so a minimised one has nothing scaled.
+void SoftwareVideoOutput::updatePolish()
+{
+    m_scaler.setSize(window() ? pixelSize() : QSize());
+    if (std::exchange(m_pictureChanged, false))
+        m_scaler.show(m_player ? m_player->picture() : media::Picture());
 }
 
 QSGNode* SoftwareVideoOutput::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
-    const QImage image = m_source ? m_scaler.scale(m_source->videoFrame(), pixelSize()) : QImage();
+    const QImage& image = m_scaler.image();
     if (image.isNull()) {
         delete old;
         return nullptr;
     }
 
-    auto* node = old ? static_cast<QSGImageNode*>(old) : window()->createImageNode();
-    node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureIsOpaque));
-    node->setOwnsTexture(true);
+    auto* node = static_cast<QSGImageNode*>(old);
+    if (!node || std::exchange(m_drawnImage, image.cacheKey()) != image.cacheKey()) {
+        if (!node)
+            node = window()->createImageNode();
+        node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureIsOpaque));
+        node->setOwnsTexture(true);
+        m_drawnImage = image.cacheKey();
+    }
     node->setRect(boundingRect());
     return node;
 }

@@ -33,6 +33,7 @@ void WatchPlayer::CHILD_Connect(rtmp::Stream& stream, const QString& name)
         if (handler == u"onMetaData")
             onMetaData(arguments.value(0));
     });
+    playback->setVideoFramesWanted(video() != nullptr);
     connect(playback, &Playback::frameReady, this, &WatchPlayer::showFrame);
     connect(playback, &Playback::congestionChanged, &stream, &rtmp::Stream::setReadingPaused);
     connect(playback, &Playback::bufferFull, &stream, [this, &stream] { setBufferTime(stream, mainBuffer); });
@@ -66,6 +67,12 @@ void WatchPlayer::applyVolume(double volume)
 {
     if (m_playback)
         m_playback->setVolume(volume);
+}
+
+void WatchPlayer::wantVideoFrames(bool wanted)
+{
+    if (m_playback)
+        m_playback->setVideoFramesWanted(wanted);
 }
 
 void WatchPlayer::setBufferTime(rtmp::Stream& stream, std::chrono::seconds time)

@@ -30,6 +30,7 @@ private:
     void CHILD_NetStatusHandler(const QString& code) override;
     void CHILD_changeScreen() override;
     void applyVolume(double volume) override;
+    void wantVideoFrames(bool wanted) override;
 
     void setBufferTime(rtmp::Stream& stream, std::chrono::seconds time);
     void onMetaData(const QVariant& data);

@@ -10,8 +10,6 @@
 #include "services/Services.h"
 #include "shell/DesignSize.h"
 
-#include <QVideoFrame>
-
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -55,7 +53,10 @@ void RoomVideo::initPlayer(const ChannelInfo& channel, bool isCaster)
     connect(player(), &Player::closed, this, &RoomVideo::closed);
     connect(player(), &Player::closeRequested, this, &RoomVideo::closeRequested);
     connect(player(), &Player::metaDataReceived, this, &RoomVideo::resizePlayerUI);
-    connect(player(), &Player::videoChanged, this, &RoomVideo::watchForPicture);
+    connect(player(), &Player::pictureChanged, this, [this] {
+        if (m_player->picture().isValid())
+            setWaiting(false);
+    });
     m_player->setVol(volume);
 
     setWaiting(!isCaster);
@@ -76,19 +77,6 @@ std::unique_ptr<Player> RoomVideo::createPlayer(bool isCaster)
     auto watch = std::make_unique<WatchPlayer>(context);
     connect(&m_services.device, &Device::orientationChanged, watch.get(), &Player::playerResize);
     return watch;
-}
-
-// The view hands its sink over again each time the picture is uncovered.
-void RoomVideo::watchForPicture()
-{
-    disconnect(m_pictureWatch);
-    if (!m_player->video())
-        return;
-    m_pictureWatch =
-        connect(m_player->video(), &QVideoSink::videoFrameChanged, player(), [this](const QVideoFrame& frame) {
-            if (frame.isValid())
-                setWaiting(false);
-        });
 }
 
 void RoomVideo::play(const ChannelInfo& channel)

@@ -50,12 +50,10 @@ signals:
 
 private:
     std::unique_ptr<Player> createPlayer(bool isCaster);
-    void watchForPicture();
     void setWaiting(bool waiting);
 
     Services& m_services;
     Timer m_waitLimit;
-    QMetaObject::Connection m_pictureWatch;
     bool m_waiting = false;
     bool m_blind = false;
     std::unique_ptr<Player> m_player;

@@ -234,8 +234,8 @@ TEST_F(Soak, RoomsLeaveNothingBehind)
             BroadcastingViewPage& room = awaitLiveRoom(client);
             for (int i = 0; i < 10; ++i)
                 stirRoom();
-            const QVideoSink* sink = room.video()->player()->video();
-            client.await([&] { return sink && sink->videoFrame().isValid(); }, u"the picture"_s);
+            const Player* player = room.video()->player();
+            client.await([&] { return player->picture().isValid(); }, u"the picture"_s);
         }
         window->press(Qt::Key_Escape);
         window->click(u"confirmButton"_s);

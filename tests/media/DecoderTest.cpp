@@ -1,4 +1,5 @@
 #include "media/AudioDecoder.h"
+#include "media/PictureConverter.h"
 #include "media/Probes.h"
 #include "media/Tools.h"
 #include "media/VideoDecoder.h"
@@ -14,10 +15,10 @@ namespace {
 
 using media::Packet;
 
-std::deque<QVideoFrame> decode(const QList<Packet>& packets)
+std::deque<media::Picture> decode(const QList<Packet>& packets)
 {
     media::VideoDecoder decoder;
-    std::deque<QVideoFrame> pictures;
+    std::deque<media::Picture> pictures;
     for (const Packet& packet : packets)
         decoder.decode({std::chrono::milliseconds(packet.timestamp), packet.body}, pictures);
     return pictures;
@@ -33,8 +34,17 @@ TEST(VideoDecoder, GivesTrueColoursHoweverTheStreamCodesThem)
                                   u"scale=out_color_matrix=bt709,format=yuvj420p -colorspace bt709"_s}) {
         const auto pictures = decode(encodeWithFfmpeg(source + coding + u" -c:v libx264 -tune zerolatency -qp 5"_s));
         ASSERT_EQ(pictures.size(), 1u);
-        for (int bar = 0; bar < 4; ++bar)
-            EXPECT_THAT(colourAt(pictures[0], (bar + 0.5) / 4), IsNear(bars[bar], 5)) << coding.toStdString();
+        // As Qt's VideoOutput gets it, and as the software renderer draws it, at its own size and shrunk.
+        media::PictureConverter converter;
+        const QVideoFrame frame = converter.convert(pictures[0].frame());
+        const QImage same = scaledImage(pictures[0], {256, 64});
+        const QImage shrunk = scaledImage(pictures[0], {100, 30});
+        for (int bar = 0; bar < 4; ++bar) {
+            const double x = (bar + 0.5) / 4;
+            EXPECT_THAT(colourAt(frame, x), IsNear(bars[bar], 5)) << coding.toStdString();
+            EXPECT_THAT(same.pixelColor(int(x * 256), 32), IsNear(bars[bar], 5)) << coding.toStdString();
+            EXPECT_THAT(shrunk.pixelColor(int(x * 100), 15), IsNear(bars[bar], 5)) << coding.toStdString();
+        }
     }
 }
 
@@ -51,7 +61,7 @@ TEST(VideoDecoder, FollowsChangesOfSizeAndCodec)
         expected += QList<QSize>(5, size);
     }
     QList<QSize> sizes;
-    for (const QVideoFrame& picture : decode(packets))
+    for (const media::Picture& picture : decode(packets))
         sizes.append(picture.size());
     EXPECT_EQ(sizes, expected);
 }
@@ -73,7 +83,7 @@ TEST(VideoDecoder, ShowsNothingFromADamagedPacketUntilTheNextKeyFrame)
         damaged->body.truncate(damaged->body.size() / 2);
 
         QList<qint64> times;
-        for (const QVideoFrame& picture : decode(packets))
+        for (const media::Picture& picture : decode(packets))
             times.append(picture.startTime() / 1000);
         EXPECT_THAT(times, testing::ElementsAre(0, 100, 500, 600, 700, 800, 900)) << codec.toStdString();
     }
@@ -85,7 +95,7 @@ TEST(Decoders, RecoverFromAnyGarbage)
         u"-f lavfi -i testsrc2=s=64x48:d=0.4 -f lavfi -i sine=500:d=0.4 -c:v libx264 -tune zerolatency -c:a aac"_s);
     media::VideoDecoder video;
     media::AudioDecoder audio;
-    std::deque<QVideoFrame> pictures;
+    std::deque<media::Picture> pictures;
     media::Samples samples;
     const auto decodeOne = [&](const Packet& packet) {
         if (packet.type == Packet::Type::Video)

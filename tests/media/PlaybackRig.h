@@ -80,7 +80,8 @@ struct PlaybackRig {
     PlaybackRig()
     {
         using media::Playback;
-        QObject::connect(&playback, &Playback::frameReady, [this](const QVideoFrame& frame) { frames.append(frame); });
+        QObject::connect(&playback, &Playback::frameReady,
+                         [this](const media::Picture& frame) { frames.append(frame); });
         QObject::connect(&playback, &Playback::bufferFull, [this] { events += u'F'; });
         QObject::connect(&playback, &Playback::bufferEmpty, [this] { events += u'E'; });
         QObject::connect(&playback, &Playback::congestionChanged, [this](bool now) { congested = now; });
@@ -102,7 +103,7 @@ struct PlaybackRig {
 
     ManualSpeaker* speaker = new ManualSpeaker;
     media::Playback playback{std::unique_ptr<media::Speaker>(speaker)};
-    QList<QVideoFrame> frames;
+    QList<media::Picture> frames;
     QString events; ///< F for full, E for empty
     bool congested = false;
 };

@@ -1,6 +1,8 @@
 #include "media/Probes.h"
 
-#include "media/Picture.h"
+#include "media/ImageScaler.h"
+#include "media/PictureConverter.h"
+#include "support/Wait.h"
 
 #include <cmath>
 
@@ -20,6 +22,21 @@ QColor colourAt(const QVideoFrame& picture, double x, double y)
     const int red = sample(2) - 128;
     const auto byte = [](double value) { return std::clamp(qRound(value), 0, 255); };
     return {byte(luma + 1.596 * red), byte(luma - 0.392 * blue - 0.813 * red), byte(luma + 2.017 * blue)};
+}
+
+QColor colourAt(const media::Picture& picture, double x, double y)
+{
+    media::PictureConverter converter;
+    return colourAt(converter.convert(picture.frame()), x, y);
+}
+
+QImage scaledImage(const media::Picture& picture, QSize size)
+{
+    media::ImageScaler scaler;
+    scaler.setSize(size);
+    scaler.show(picture);
+    EXPECT_EVENTUALLY(!scaler.image().isNull());
+    return scaler.image();
 }
 
 Tone toneOf(const media::Samples& samples, int rate)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "media/Picture.h"
 #include "media/Sound.h"
 
 #include <QColor>
@@ -11,6 +12,9 @@ namespace pavilo::test {
 
 /// The colour at a point given in fractions of the picture's sides, read as BT.601.
 QColor colourAt(const QVideoFrame& picture, double x = 0.5, double y = 0.5);
+QColor colourAt(const media::Picture& picture, double x = 0.5, double y = 0.5);
+/// The picture as the software renderer draws it at that size.
+QImage scaledImage(const media::Picture& picture, QSize size);
 
 struct Tone {
     double hertz = 0;

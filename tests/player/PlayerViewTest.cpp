@@ -2,11 +2,13 @@
 #include "media/Probes.h"
 #include "media/Tools.h"
 #include "player/PlayerRig.h"
+#include "player/SoftwareVideoOutput.h"
 
 #include <QQmlEngine>
 #include <QQmlExtensionPlugin>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSGRendererInterface>
 
 #include <cstring>
 
@@ -51,14 +53,22 @@ public:
     QImage picture()
     {
         // The window takes a new size only once the display has confirmed it.
-        EXPECT_EVENTUALLY(m_view.isExposed() && m_player.video()->videoFrame().isValid()
-                          && m_view.contentItem()->size() == m_view.maximumSize());
+        EXPECT_EVENTUALLY(m_view.isExposed() && isDrawn() && m_view.contentItem()->size() == m_view.maximumSize());
         return m_view.grabWindow();
     }
 
     QQuickView& view() { return m_view; }
 
 private:
+    // The software renderer's picture comes from a worker, scaled to the size that it is drawn at.
+    bool isDrawn() const
+    {
+        if (m_view.rendererInterface()->graphicsApi() != QSGRendererInterface::Software)
+            return m_player.video() && m_player.video()->videoFrame().isValid();
+        const auto* output = m_view.rootObject()->findChild<SoftwareVideoOutput*>();
+        return output->image().size() == (output->size() * m_scale).toSize();
+    }
+
     double m_scale = 0;
     Player& m_player;
     QQuickView m_view;
@@ -117,6 +127,12 @@ TEST_F(OnScreen, ACoveredPictureCostsNoFrames)
     EXPECT_THAT(window.colourAt(0.5, 0.5), IsNear(0xff0000, 6));
 }
 
+/// A player that shows what it is given, as a stalled stream leaves its last picture.
+struct StillPlayer : WatchPlayer {
+    using WatchPlayer::WatchPlayer;
+    void show(const QVideoFrame& frame) { showFrame(media::Picture::fromVideoFrame(frame)); }
+};
+
 // Fine stripes, which show whether a picture was scaled once to the size that it is drawn at.
 QVideoFrame stripes()
 {
@@ -134,15 +150,15 @@ QVideoFrame stripes()
 // A stalled or paused stream leaves its last picture standing while the window is resized.
 TEST_F(OnScreen, AStillPictureFollowsTheWindowsSize)
 {
-    WatchPlayer player(viewerPhone.context);
+    StillPlayer player(viewerPhone.context);
     QImage fresh;
     {
         Window window(player, 0.5);
-        player.video()->setVideoFrame(stripes());
+        player.show(stripes());
         fresh = window.picture();
     }
     Window window(player);
-    player.video()->setVideoFrame(stripes());
+    player.show(stripes());
     window.picture();
     window.rescale(0.5);
     const QImage resized = window.picture();

@@ -1,23 +1,21 @@
 #include "RoomFixture.h"
+#include "chat/ChatLineModel.h"
+#include "player/SoftwareVideoOutput.h"
 #include "support/TestWindow.h"
 
-#include "chat/ChatLineModel.h"
-
 #include <QTest>
-#include <QVideoFrame>
 
 using namespace Qt::StringLiterals;
 
 namespace pavilo::test {
 namespace {
 
-void awaitPicture(BroadcastingViewPage& room)
+// The software renderer draws a picture once a worker has scaled it.
+void awaitPicture(TestWindow& window, BroadcastingViewPage& room)
 {
-    const auto hasFrame = [&room] {
-        const QVideoSink* sink = room.video()->player()->video();
-        return sink && sink->videoFrame().isValid();
-    };
-    ASSERT_EVENTUALLY(hasFrame());
+    ASSERT_EVENTUALLY(room.video()->player()->picture().isValid());
+    const auto* output = window.await(u"vPlayer"_s).findChild<SoftwareVideoOutput*>();
+    ASSERT_EVENTUALLY(!output->player() || !output->image().isNull());
 }
 
 /// At a point of the video, given in fractions of its sides as they stand on the screen.
@@ -64,7 +62,7 @@ TEST_F(RoomJourney, WatchChatTurnAndLeave)
     BroadcastingViewPage& room = watch(client, seed::FreeChannel);
     devserver::ChatRoom& chat = server.room(seed::FreeChannel);
     fillRoom(chat);
-    awaitPicture(room);
+    awaitPicture(window, room);
     window.screenshot(u"room-upright"_s);
 
     window.click(u"chatOnBtn"_s);
@@ -132,7 +130,7 @@ TEST_F(RoomJourney, PortraitWithHostileTexts)
     TestWindow window(client);
     BroadcastingViewPage& room = watch(client, seed::PortraitChannel);
     fillRoom(server.room(seed::PortraitChannel));
-    awaitPicture(room);
+    awaitPicture(window, room);
     EXPECT_EQ(room.video()->player()->videoArea().size(), QSizeF(1080, 1920));
     EXPECT_TRUE(window.find(u"imgAdult"_s));
     window.screenshot(u"room-portrait"_s);
@@ -259,7 +257,7 @@ TEST_P(TwoWindows, OneBroadcastsAndTheOtherWatches)
     client.startAs(seed::Caster);
     TestWindow studio(client);
     BroadcastingViewPage& casting = openPreview(client, portrait);
-    awaitPicture(casting);
+    awaitPicture(studio, casting);
     studio.screenshot(u"caster-preview-"_s + shape);
     studio.click(u"startButton"_s);
     studio.click(u"confirmButton"_s);

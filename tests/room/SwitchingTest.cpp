@@ -1,12 +1,12 @@
 #include "RoomFixture.h"
 #include "lists/LiveListComponent.h"
 #include "lists/LiveListPage.h"
+#include "player/SoftwareVideoOutput.h"
 #include "shell/GenericPopups.h"
 #include "support/TestWindow.h"
 
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <QVideoFrame>
 
 using namespace Qt::StringLiterals;
 
@@ -48,11 +48,7 @@ protected:
 
     bool isPresentIn(const QString& code) { return server.room(code).list.data().contains(seed::Viewer); }
 
-    QVideoFrame frame() const
-    {
-        const QVideoSink* sink = room->video()->player()->video();
-        return sink ? sink->videoFrame() : QVideoFrame();
-    }
+    bool hasPicture() const { return room->video()->player()->picture().isValid(); }
 
     QPointer<BroadcastingViewPage> room;
 };
@@ -205,7 +201,10 @@ TEST_F(Switching, FiftyInARowLeaveOnePlayerOneChatAndTheRightPicture)
     EXPECT_FALSE(isPresentIn(seed::PortraitChannel));
     EXPECT_TRUE(client.message().isNull());
 
-    ASSERT_EVENTUALLY(frame().isValid());
+    ASSERT_EVENTUALLY(hasPicture());
+    // The software renderer draws the picture once it has been scaled, off the UI thread.
+    const auto* output = window.await(u"vPlayer"_s).findChild<SoftwareVideoOutput*>();
+    ASSERT_EVENTUALLY(!output->isVisible() || !output->image().isNull());
     window.settle();
     window.screenshot(u"room-after-switches"_s);
     const QQuickItem* video = window.await(u"vPlayer"_s).parentItem();
