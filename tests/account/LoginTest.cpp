@@ -41,6 +41,7 @@ TEST_F(Login, ReturnsToTheTabThatWasAskedFor)
 {
     const std::pair<Tab, Tab> cases[] = {
         {Tab::Favor, Tab::Favor}, {Tab::Cast, Tab::Cast}, {Tab::Settings, Tab::Live}, {Tab::Ranking, Tab::Live}};
+    int logouts = 0;
     for (const auto& [asked, shown] : cases) {
         client.navigator().selectTab(asked);
         PageStack& stack = client.navigator().selectedStack();
@@ -51,7 +52,10 @@ TEST_F(Login, ReturnsToTheTabThatWasAskedFor)
         EXPECT_EVENTUALLY(server.app().isLoggedIn(seed::Viewer));
         client.navigator().selectTab(Tab::Live);
         client.services().functions.goLogout();
-        ASSERT_EVENTUALLY(!server.app().isLoggedIn(seed::Viewer) && client.navigator().isSettled());
+        ++logouts;
+        // The logout comes on a connection of its own, so the next login could overtake it.
+        ASSERT_EVENTUALLY(server.http().count(u"logout"_s) == logouts && !server.app().isLoggedIn(seed::Viewer)
+                          && client.navigator().isSettled());
     }
 }
 
