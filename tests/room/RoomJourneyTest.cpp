@@ -3,6 +3,8 @@
 #include "player/SoftwareVideoOutput.h"
 #include "support/TestWindow.h"
 
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -118,6 +120,79 @@ TEST_F(RoomJourney, WatchChatTurnAndLeave)
     window.click(u"confirmButton"_s);
     expectRoomGone(client);
     EXPECT_EQ(window.color(), ground);
+}
+
+// Qt draws BT.709 frames in wrong colours unless they are converted by their own matrix.
+TEST_F(RoomJourney, ABroadcastCodedInBt709ShowsTrueColourBarsUprightAndTurned)
+{
+    const QRgb bars[] = {0xffffff, 0xffff00, 0x00ffff, 0x00ff00, 0xff00ff, 0xff0000, 0x0000ff, 0x000000};
+    QString filter = u"color=white:s=960x540:r=25,format=rgb24"_s;
+    for (int bar = 1; bar < int(std::size(bars)); ++bar)
+        filter += u",drawbox=%1:0:120:540:0x%2:fill"_s.arg(120 * bar).arg(bars[bar], 6, 16, QChar(u'0'));
+    QTemporaryDir folder;
+    const QString clip = folder.filePath(u"bars.mov"_s);
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    ffmpeg.start(u"ffmpeg"_s, {u"-v"_s,
+                               u"error"_s,
+                               u"-nostdin"_s,
+                               u"-f"_s,
+                               u"lavfi"_s,
+                               u"-i"_s,
+                               filter,
+                               u"-f"_s,
+                               u"lavfi"_s,
+                               u"-i"_s,
+                               u"sine=440:r=48000"_s,
+                               u"-t"_s,
+                               u"4"_s,
+                               u"-vf"_s,
+                               u"scale=out_color_matrix=bt709,format=yuv420p"_s,
+                               u"-colorspace"_s,
+                               u"bt709"_s,
+                               u"-color_primaries"_s,
+                               u"bt709"_s,
+                               u"-color_trc"_s,
+                               u"bt709"_s,
+                               u"-c:v"_s,
+                               u"libx264"_s,
+                               u"-preset"_s,
+                               u"veryfast"_s,
+                               u"-g"_s,
+                               u"25"_s,
+                               u"-c:a"_s,
+                               u"aac"_s,
+                               clip});
+    ASSERT_TRUE(ffmpeg.waitForFinished(-1) && ffmpeg.exitCode() == 0);
+    server.feedFile(seed::BarsChannel, clip);
+    client.startAs(seed::Viewer);
+    TestWindow window(client);
+    BroadcastingViewPage& room = watch(client, seed::BarsChannel);
+    awaitPicture(window, room);
+
+    const auto near = [](const QColor& shown, QRgb wanted) {
+        const QColor colour(wanted);
+        return std::max({std::abs(shown.red() - colour.red()), std::abs(shown.green() - colour.green()),
+                         std::abs(shown.blue() - colour.blue())})
+               <= 8;
+    };
+    const auto shownBars = [&] {
+        const QImage screen = window.grabWindow();
+        QStringList wrong;
+        for (int bar = 0; bar < int(std::size(bars)); ++bar) {
+            const QColor shown = colourAt(window, screen, (bar + 0.5) / std::size(bars), 0.5);
+            if (!near(shown, bars[bar]))
+                wrong += u"bar %1 is %2"_s.arg(bar).arg(shown.name());
+        }
+        return wrong;
+    };
+    EXPECT_EVENTUALLY(shownBars().isEmpty()) << shownBars().join(u", "_s).toStdString();
+    window.screenshot(u"room-bars-bt709"_s);
+
+    client.fake.device.setDeviceOrientation(Device::Orientation::RotatedRight);
+    ASSERT_EVENTUALLY(!window.find(u"middleButtonBar"_s));
+    EXPECT_EVENTUALLY(shownBars().isEmpty()) << shownBars().join(u", "_s).toStdString();
+    window.screenshot(u"room-bars-bt709-turned"_s);
 }
 
 TEST_F(RoomJourney, PortraitWithHostileTexts)
