@@ -1,93 +1,14 @@
 #include "media/ImageScaler.h"
 
 #include "media/Ffmpeg.h"
+#include "media/ImagePool.h"
 #include "media/Worker.h"
-
-#include <cstdlib>
 
 extern "C" {
 #include <libswscale/swscale.h>
 }
 
 namespace pavilo::media {
-
-/// The images' memory, reused. An image gives its buffer back when its last copy goes, on whatever thread that is, so
-/// the pool lives on while any image does.
-class ImagePool : public std::enable_shared_from_this<ImagePool> {
-public:
-    /// One image being scaled, one on its way, and one or two drawn: the software renderer lets go of the texture of a
-    /// replaced picture only when it draws the next frame.
-    static constexpr int bound = 4;
-
-    /// \a returned is called, on any thread, when a buffer is free again.
-    explicit ImagePool(std::function<void()> returned)
-        : m_returned(std::move(returned))
-    {
-    }
-
-    ~ImagePool()
-    {
-        for (uchar* bits : m_free)
-            std::free(bits);
-    }
-
-    /// Null while every buffer is in use.
-    QImage take(QSize size)
-    {
-        const std::scoped_lock lock(m_mutex);
-        if (size != m_size) {
-            for (uchar* bits : std::exchange(m_free, {}))
-                std::free(bits);
-            m_inUse = 0;
-            m_size = size;
-            // The scaler writes whole blocks of pixels, past the end of a row.
-            m_stride = (qsizetype(size.width()) * 4 + 64 + 63) & ~qsizetype(63);
-        }
-        if (m_free.empty() && m_inUse < bound)
-            m_free.push_back(static_cast<uchar*>(std::aligned_alloc(64, size_t(m_stride * size.height()))));
-        if (m_free.empty() || !m_free.back())
-            return {};
-        auto* lease = new Lease{m_free.back(), shared_from_this(), size};
-        m_free.pop_back();
-        ++m_inUse;
-        return {lease->bits, size.width(), size.height(), m_stride, QImage::Format_RGB32, &ImagePool::giveBack, lease};
-    }
-
-    void forgetOwner()
-    {
-        const std::scoped_lock lock(m_mutex);
-        m_returned = {};
-    }
-
-private:
-    struct Lease {
-        uchar* bits;
-        std::shared_ptr<ImagePool> pool;
-        QSize size;
-    };
-
-    static void giveBack(void* info)
-    {
-        const std::unique_ptr<Lease> lease(static_cast<Lease*>(info));
-        ImagePool& pool = *lease->pool;
-        const std::scoped_lock lock(pool.m_mutex);
-        if (lease->size != pool.m_size) {
-            std::free(lease->bits);
-            return;
-        }
-        pool.m_free.push_back(lease->bits);
-        --pool.m_inUse;
-        if (pool.m_returned)
-            pool.m_returned();
-    }
-
-    std::mutex m_mutex;
-    std::function<void()> m_returned;
-    std::vector<uchar*> m_free;
-    int m_inUse = 0;
-    QSize m_size;
-    qsizetype m_stride = 0;
-};
 
 namespace {
 
