@@ -42,7 +42,6 @@ ImageScaler::~ImageScaler()
     if (m_pool)
         m_pool->forgetOwner();
     m_worker.reset();
-    sws_freeContext(m_scaler);
 }
 
 void ImageScaler::setSize(QSize size)
@@ -64,6 +63,11 @@ void ImageScaler::show(const Picture& picture)
 void ImageScaler::request()
 {
     const bool wanted = m_picture.isValid() && !m_size.isEmpty();
+    if (wanted && !m_worker) {
+        // Both before the first job, so that the worker is there for the pool to wake.
+        m_pool = std::make_shared<ImagePool>([this] { m_worker->wake(); });
+        m_worker = std::make_unique<Worker>("scaler", [this] { return step(); });
+    }
     {
         const std::scoped_lock lock(m_mutex);
         m_job = wanted ? std::optional(Job{m_picture, m_size, m_epoch}) : std::nullopt;
@@ -73,10 +77,6 @@ void ImageScaler::request()
         if (!std::exchange(m_image, {}).image.isNull())
             emit imageChanged();
         return;
-    }
-    if (!m_worker) {
-        m_pool = std::make_shared<ImagePool>([this] { m_worker->wake(); });
-        m_worker = std::make_unique<Worker>("scaler", [this] { return step(); });
     }
     m_worker->wake();
 }
@@ -91,7 +91,11 @@ Time ImageScaler::step()
     if (!job)
         return Worker::untilWoken;
 
-    QImage image = scale(job->picture, job->size);
+    // A picture that libswscale cannot read is let go, not tried again with every buffer that comes back.
+    SwsContext* scaler = scalerFor(job->picture.frame(), job->size);
+    if (!scaler)
+        return Worker::untilWoken;
+    QImage image = m_pool->take(job->size);
     if (image.isNull()) {
         // It waits for a buffer to come back, unless a newer picture has come meanwhile.
         const std::scoped_lock lock(m_mutex);
@@ -99,36 +103,33 @@ Time ImageScaler::step()
             m_job = std::move(job);
         return Worker::untilWoken;
     }
+    const AVFrame& source = job->picture.frame();
+    uint8_t* const target[4] = {image.bits()};
+    const int strides[4] = {int(image.bytesPerLine())};
+    sws_scale(scaler, source.data, source.linesize, 0, source.height, target, strides);
     m_images.post({std::move(image), job->picture.startTime(), job->epoch});
     return Time::zero();
 }
 
-QImage ImageScaler::scale(const Picture& picture, QSize size)
+SwsContext* ImageScaler::scalerFor(const AVFrame& source, QSize size)
 {
-    const AVFrame& source = picture.frame();
-    QImage image = m_pool->take(size);
-    if (image.isNull())
-        return {};
-
-    silenceFfmpeg();
     // Shrinking by area, which also grows bilinearly, with colours shared between neighbours: libswscale's other ways
     // cost up to four times as much.
-    m_scaler = sws_getCachedContext(m_scaler, source.width, source.height, AVPixelFormat(source.format), size.width(),
-                                    size.height(), AV_PIX_FMT_RGB32, SWS_AREA, nullptr, nullptr, nullptr);
-    if (!m_scaler)
-        return {};
-    // A new scaler may be given the old one's address.
-    const std::tuple shape{source.width, source.height, source.format, size};
-    const std::pair colours{matrixOf(source.colorspace), source.color_range == AVCOL_RANGE_JPEG};
-    if (std::exchange(m_shape, shape) != shape || std::exchange(m_colours, colours) != colours) {
+    bool made = false;
+    SwsContext* scaler =
+        m_scaling.context({source.width, source.height, source.format, size, AV_PIX_FMT_RGB32, SWS_AREA}, &made);
+    if (!scaler)
+        return nullptr;
+    const auto format = AVPixelFormat(source.format);
+    const bool fullRange = source.color_range == AVCOL_RANGE_JPEG || format == AV_PIX_FMT_YUVJ420P
+                           || format == AV_PIX_FMT_YUVJ422P || format == AV_PIX_FMT_YUVJ444P;
+    const std::pair colours{matrixOf(source.colorspace), fullRange};
+    if (made || colours != m_colours) {
         m_colours = colours;
-        sws_setColorspaceDetails(m_scaler, sws_getCoefficients(colours.first), colours.second,
+        sws_setColorspaceDetails(scaler, sws_getCoefficients(colours.first), colours.second,
                                  sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
     }
-    uint8_t* const target[4] = {image.bits()};
-    const int strides[4] = {int(image.bytesPerLine())};
-    sws_scale(m_scaler, source.data, source.linesize, 0, source.height, target, strides);
-    return image;
+    return scaler;
 }
 
 void ImageScaler::receive(const Scaled& scaled)
