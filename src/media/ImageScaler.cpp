@@ -1,93 +1,14 @@
 #include "media/ImageScaler.h"
 
 #include "media/Ffmpeg.h"
+#include "media/ImagePool.h"
 #include "media/Worker.h"
-
-#include <cstdlib>
 
 extern "C" {
 #include <libswscale/swscale.h>
 }
 
 namespace pavilo::media {
-
-/// The images' memory, reused. An image gives its buffer back when its last copy goes, on whatever thread that is, so
-/// the pool lives on while any image does.
-class ImagePool : public std::enable_shared_from_this<ImagePool> {
-public:
-    /// One image being scaled, one on its way, and one or two drawn: the software renderer lets go of the texture of a
-    /// replaced picture only when it draws the next frame.
-    static constexpr int bound = 4;
-
-    /// \a returned is called, on any thread, when a buffer is free again.
-    explicit ImagePool(std::function<void()> returned)
-        : m_returned(std::move(returned))
-    {
-    }
-
-    ~ImagePool()
-    {
-        for (uchar* bits : m_free)
-            std::free(bits);
-    }
-
-    /// Null while every buffer is in use.
-    QImage take(QSize size)
-    {
-        const std::scoped_lock lock(m_mutex);
-        if (size != m_size) {
-            for (uchar* bits : std::exchange(m_free, {}))
-                std::free(bits);
-            m_inUse = 0;
-            m_size = size;
-            // The scaler writes whole blocks of pixels, past the end of a row.
-            m_stride = (qsizetype(size.width()) * 4 + 64 + 63) & ~qsizetype(63);
-        }
-        if (m_free.empty() && m_inUse < bound)
-            m_free.push_back(static_cast<uchar*>(std::aligned_alloc(64, size_t(m_stride * size.height()))));
-        if (m_free.empty() || !m_free.back())
-            return {};
-        auto* lease = new Lease{m_free.back(), shared_from_this(), size};
-        m_free.pop_back();
-        ++m_inUse;
-        return {lease->bits, size.width(), size.height(), m_stride, QImage::Format_RGB32, &ImagePool::giveBack, lease};
-    }
-
-    void forgetOwner()
-    {
-        const std::scoped_lock lock(m_mutex);
-        m_returned = {};
-    }
-
-private:
-    struct Lease {
-        uchar* bits;
-        std::shared_ptr<ImagePool> pool;
-        QSize size;
-    };
-
-    static void giveBack(void* info)
-    {
-        const std::unique_ptr<Lease> lease(static_cast<Lease*>(info));
-        ImagePool& pool = *lease->pool;
-        const std::scoped_lock lock(pool.m_mutex);
-        if (lease->size != pool.m_size) {
-            std::free(lease->bits);
-            return;
-        }
-        pool.m_free.push_back(lease->bits);
-        --pool.m_inUse;
-        if (pool.m_returned)
-            pool.m_returned();
-    }
-
-    std::mutex m_mutex;
-    std::function<void()> m_returned;
-    std::vector<uchar*> m_free;
-    int m_inUse = 0;
-    QSize m_size;
-    qsizetype m_stride = 0;
-};
 
 namespace {
 
@@ -121,7 +42,6 @@ ImageScaler::~ImageScaler()
     if (m_pool)
         m_pool->forgetOwner();
     m_worker.reset();
-    sws_freeContext(m_scaler);
 }
 
 void ImageScaler::setSize(QSize size)
@@ -143,6 +63,11 @@ void ImageScaler::show(const Picture& picture)
 void ImageScaler::request()
 {
     const bool wanted = m_picture.isValid() && !m_size.isEmpty();
+    if (wanted && !m_worker) {
+        // Both before the first job, so that the worker is there for the pool to wake.
+        m_pool = std::make_shared<ImagePool>([this] { m_worker->wake(); });
+        m_worker = std::make_unique<Worker>("scaler", [this] { return step(); });
+    }
     {
         const std::scoped_lock lock(m_mutex);
         m_job = wanted ? std::optional(Job{m_picture, m_size, m_epoch}) : std::nullopt;
@@ -152,10 +77,6 @@ void ImageScaler::request()
         if (!std::exchange(m_image, {}).image.isNull())
             emit imageChanged();
         return;
-    }
-    if (!m_worker) {
-        m_pool = std::make_shared<ImagePool>([this] { m_worker->wake(); });
-        m_worker = std::make_unique<Worker>("scaler", [this] { return step(); });
     }
     m_worker->wake();
 }
@@ -170,7 +91,11 @@ Time ImageScaler::step()
     if (!job)
         return Worker::untilWoken;
 
-    QImage image = scale(job->picture, job->size);
+    // A picture that libswscale cannot read is let go, not tried again with every buffer that comes back.
+    SwsContext* scaler = scalerFor(job->picture.frame(), job->size);
+    if (!scaler)
+        return Worker::untilWoken;
+    QImage image = m_pool->take(job->size);
     if (image.isNull()) {
         // It waits for a buffer to come back, unless a newer picture has come meanwhile.
         const std::scoped_lock lock(m_mutex);
@@ -178,36 +103,33 @@ Time ImageScaler::step()
             m_job = std::move(job);
         return Worker::untilWoken;
     }
+    const AVFrame& source = job->picture.frame();
+    uint8_t* const target[4] = {image.bits()};
+    const int strides[4] = {int(image.bytesPerLine())};
+    sws_scale(scaler, source.data, source.linesize, 0, source.height, target, strides);
     m_images.post({std::move(image), job->picture.startTime(), job->epoch});
     return Time::zero();
 }
 
-QImage ImageScaler::scale(const Picture& picture, QSize size)
+SwsContext* ImageScaler::scalerFor(const AVFrame& source, QSize size)
 {
-    const AVFrame& source = picture.frame();
-    QImage image = m_pool->take(size);
-    if (image.isNull())
-        return {};
-
-    silenceFfmpeg();
     // Shrinking by area, which also grows bilinearly, with colours shared between neighbours: libswscale's other ways
     // cost up to four times as much.
-    m_scaler = sws_getCachedContext(m_scaler, source.width, source.height, AVPixelFormat(source.format), size.width(),
-                                    size.height(), AV_PIX_FMT_RGB32, SWS_AREA, nullptr, nullptr, nullptr);
-    if (!m_scaler)
-        return {};
-    // A new scaler may be given the old one's address.
-    const std::tuple shape{source.width, source.height, source.format, size};
-    const std::pair colours{matrixOf(source.colorspace), source.color_range == AVCOL_RANGE_JPEG};
-    if (std::exchange(m_shape, shape) != shape || std::exchange(m_colours, colours) != colours) {
+    bool made = false;
+    SwsContext* scaler =
+        m_scaling.context({source.width, source.height, source.format, size, AV_PIX_FMT_RGB32, SWS_AREA}, &made);
+    if (!scaler)
+        return nullptr;
+    const auto format = AVPixelFormat(source.format);
+    const bool fullRange = source.color_range == AVCOL_RANGE_JPEG || format == AV_PIX_FMT_YUVJ420P
+                           || format == AV_PIX_FMT_YUVJ422P || format == AV_PIX_FMT_YUVJ444P;
+    const std::pair colours{matrixOf(source.colorspace), fullRange};
+    if (made || colours != m_colours) {
         m_colours = colours;
-        sws_setColorspaceDetails(m_scaler, sws_getCoefficients(colours.first), colours.second,
+        sws_setColorspaceDetails(scaler, sws_getCoefficients(colours.first), colours.second,
                                  sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
     }
-    uint8_t* const target[4] = {image.bits()};
-    const int strides[4] = {int(image.bytesPerLine())};
-    sws_scale(m_scaler, source.data, source.linesize, 0, source.height, target, strides);
-    return image;
+    return scaler;
 }
 
 void ImageScaler::receive(const Scaled& scaled)

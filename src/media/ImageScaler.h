@@ -2,13 +2,10 @@
 
 #include "media/Handover.h"
 #include "media/Picture.h"
+#include "media/Scaling.h"
 #include "media/Time.h"
 
 #include <QImage>
-
-#include <tuple>
-
-struct SwsContext;
 
 namespace pavilo::media {
 
@@ -52,7 +49,7 @@ private:
 
     void request();
     Time step();
-    QImage scale(const Picture& picture, QSize size);
+    SwsContext* scalerFor(const AVFrame& source, QSize size);
     void receive(const Scaled& scaled);
 
     // The user interface's side.
@@ -65,9 +62,8 @@ private:
     std::optional<Job> m_job;
 
     // The worker's side.
-    SwsContext* m_scaler = nullptr;
-    std::tuple<int, int, int, QSize> m_shape;  ///< what the scaler was made for
-    std::pair<int, bool> m_colours{-1, false}; ///< the matrix and range that it was set to
+    Scaling m_scaling;
+    std::pair<int, bool> m_colours{-1, false}; ///< the matrix and range that the scaler was set to
     std::shared_ptr<ImagePool> m_pool;
 
     Handover<Scaled> m_images;

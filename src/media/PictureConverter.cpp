@@ -63,11 +63,6 @@ void copyPlanesFromBt709(const AVFrame& source, const MappedPicture& target, QSi
 
 } // namespace
 
-PictureConverter::~PictureConverter()
-{
-    sws_freeContext(m_scaler);
-}
-
 QVideoFrame PictureConverter::convert(const AVFrame& source)
 {
     return convert(source, evenSize({source.width, source.height}));
@@ -158,12 +153,11 @@ const AVFrame* PictureConverter::rescale(const AVFrame& source, QSize size)
     auto format = AVPixelFormat(source.format);
     if (format == AV_PIX_FMT_YUV420P && source.color_range == AVCOL_RANGE_JPEG)
         format = AV_PIX_FMT_YUVJ420P;
-    silenceFfmpeg();
-    m_scaler = sws_getCachedContext(m_scaler, source.width, source.height, format, size.width(), size.height(),
-                                    AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr);
-    if (!m_scaler)
+    SwsContext* scaler =
+        m_scaling.context({source.width, source.height, format, size, AV_PIX_FMT_YUV420P, SWS_BILINEAR});
+    if (!scaler)
         return nullptr;
-    sws_scale(m_scaler, source.data, source.linesize, 0, source.height, m_scaled->data, m_scaled->linesize);
+    sws_scale(scaler, source.data, source.linesize, 0, source.height, m_scaled->data, m_scaled->linesize);
     return m_scaled.get();
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "media/Ffmpeg.h"
+#include "media/Scaling.h"
 
 #include <QVideoFrame>
-
-struct SwsContext;
 
 namespace pavilo::media {
 
@@ -12,7 +11,6 @@ namespace pavilo::media {
 class PictureConverter {
 public:
     PictureConverter() = default;
-    ~PictureConverter();
     Q_DISABLE_COPY_MOVE(PictureConverter)
 
     /// An invalid frame if \a source cannot be read.
@@ -26,7 +24,7 @@ private:
     QVideoFrame convert(const AVFrame& source, QSize size);
     const AVFrame* rescale(const AVFrame& source, QSize size);
 
-    SwsContext* m_scaler = nullptr;
+    Scaling m_scaling;
     FramePtr m_scaled{av_frame_alloc()};
 };
 

@@ -6,7 +6,6 @@
 #include "media/Speaker.h"
 
 #include <QTimer>
-#include <QVideoFrame>
 
 namespace pavilo::media {
 

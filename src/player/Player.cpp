@@ -76,6 +76,10 @@ void Player::setVideo(QVideoSink* video)
     if (std::exchange(m_video, video) == video)
         return;
     wantVideoFrames(video != nullptr);
+    // A view's sink still holds what it drew last, which may be another broadcast's. Our own picture from before a
+    // cover may stand until the next comes, which is then converted for it.
+    if (video && (m_picture.videoFrame().isValid() || !m_picture.isValid()))
+        video->setVideoFrame(m_picture.videoFrame());
     emit videoChanged();
 }
 

@@ -67,7 +67,7 @@ QSGNode* SoftwareVideoOutput::updatePaintNode(QSGNode* old, UpdatePaintNodeData*
     }
 
     auto* node = static_cast<QSGImageNode*>(old);
-    if (!node || std::exchange(m_drawnImage, image.cacheKey()) != image.cacheKey()) {
+    if (!node || m_drawnImage != image.cacheKey()) {
         if (!node)
             node = window()->createImageNode();
         node->setTexture(window()->createTextureFromImage(image, QQuickWindow::TextureIsOpaque));

@@ -33,7 +33,7 @@ Rectangle {
 
     BusyIndicator {
         anchors.centerIn: parent
-        // A covered picture is not sent to the view, so the wait for it ends only once the cover is lifted.
+        // The cover hides the wait too, which ends with the player's first picture whether it is covered or not.
         visible: picture.page.video.waiting && !picture.page.video.blind
         selvo: picture.page.selvo
         color: Theme.textOnDark

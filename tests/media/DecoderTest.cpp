@@ -27,23 +27,29 @@ std::deque<media::Picture> decode(const QList<Packet>& packets)
 TEST(VideoDecoder, GivesTrueColoursHoweverTheStreamCodesThem)
 {
     const QRgb bars[] = {0xff0000, 0x00ff00, 0x0000ff, 0xc08040};
-    const QString source = u"-f lavfi -i color=red:s=256x64:d=0.04,format=rgb24,drawbox=64:0:64:64:0x00ff00:fill,"
+    const QString source = u"-f lavfi -i color=red:s=256x64:d=0.08,format=rgb24,drawbox=64:0:64:64:0x00ff00:fill,"
                            "drawbox=128:0:64:64:blue:fill,drawbox=192:0:64:64:0xc08040:fill,format=rgb24,"_s;
     for (const QString& coding : {u"format=yuv420p"_s, u"format=yuvj420p"_s, u"format=yuv444p"_s,
                                   u"scale=out_color_matrix=bt709,format=yuv420p -colorspace bt709"_s,
                                   u"scale=out_color_matrix=bt709,format=yuvj420p -colorspace bt709"_s}) {
         const auto pictures = decode(encodeWithFfmpeg(source + coding + u" -c:v libx264 -tune zerolatency -qp 5"_s));
-        ASSERT_EQ(pictures.size(), 1u);
-        // As Qt's VideoOutput gets it, and as the software renderer draws it, at its own size and shrunk.
+        ASSERT_EQ(pictures.size(), 2u);
+        // As Qt's VideoOutput gets each picture, and as the software renderer draws it: at its own size, shrunk, and
+        // at an odd width. A scaler that is kept from one picture to the next must keep their colours.
         media::PictureConverter converter;
-        const QVideoFrame frame = converter.convert(pictures[0].frame());
-        const QImage same = scaledImage(pictures[0], {256, 64});
-        const QImage shrunk = scaledImage(pictures[0], {100, 30});
-        for (int bar = 0; bar < 4; ++bar) {
-            const double x = (bar + 0.5) / 4;
-            EXPECT_THAT(colourAt(frame, x), IsNear(bars[bar], 5)) << coding.toStdString();
-            EXPECT_THAT(same.pixelColor(int(x * 256), 32), IsNear(bars[bar], 5)) << coding.toStdString();
-            EXPECT_THAT(shrunk.pixelColor(int(x * 100), 15), IsNear(bars[bar], 5)) << coding.toStdString();
+        for (const media::Picture& picture : pictures) {
+            const QVideoFrame frame = converter.convert(picture.frame());
+            for (int bar = 0; bar < 4; ++bar)
+                EXPECT_THAT(colourAt(frame, (bar + 0.5) / 4), IsNear(bars[bar], 5)) << coding.toStdString();
+        }
+        for (const QSize size : {QSize(256, 64), QSize(100, 30), QSize(101, 31)}) {
+            for (const QImage& image : scaledImages(pictures, size)) {
+                for (int bar = 0; bar < 4; ++bar) {
+                    EXPECT_THAT(image.pixelColor(int((bar + 0.5) / 4 * size.width()), size.height() / 2),
+                                IsNear(bars[bar], 5))
+                        << coding.toStdString() << " at " << size.width();
+                }
+            }
         }
     }
 }

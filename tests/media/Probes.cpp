@@ -30,13 +30,17 @@ QColor colourAt(const media::Picture& picture, double x, double y)
     return colourAt(converter.convert(picture.frame()), x, y);
 }
 
-QImage scaledImage(const media::Picture& picture, QSize size)
+QList<QImage> scaledImages(const std::deque<media::Picture>& pictures, QSize size)
 {
     media::ImageScaler scaler;
     scaler.setSize(size);
-    scaler.show(picture);
-    EXPECT_EVENTUALLY(!scaler.image().isNull());
-    return scaler.image();
+    QList<QImage> images;
+    for (const media::Picture& picture : pictures) {
+        scaler.show(picture);
+        EXPECT_EVENTUALLY(!scaler.image().isNull() && scaler.imageTime() == picture.startTime());
+        images.append(scaler.image());
+    }
+    return images;
 }
 
 Tone toneOf(const media::Samples& samples, int rate)

@@ -8,13 +8,15 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
+
 namespace pavilo::test {
 
 /// The colour at a point given in fractions of the picture's sides, read as BT.601.
 QColor colourAt(const QVideoFrame& picture, double x = 0.5, double y = 0.5);
 QColor colourAt(const media::Picture& picture, double x = 0.5, double y = 0.5);
-/// The picture as the software renderer draws it at that size.
-QImage scaledImage(const media::Picture& picture, QSize size);
+/// The pictures, one after the other, as the software renderer draws them at that size.
+QList<QImage> scaledImages(const std::deque<media::Picture>& pictures, QSize size);
 
 struct Tone {
     double hertz = 0;

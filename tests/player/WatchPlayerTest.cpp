@@ -63,6 +63,21 @@ TEST_F(Watching, TakesTheAspectFromTheMetadataUnlessItIsUnusable)
     }
 }
 
+// As the room's view does when a broadcast is switched behind an administrator's cover.
+TEST_F(Watching, ASinkThatIsHandedOverShowsNothingOfAnotherBroadcast)
+{
+    watch();
+    ASSERT_EVENTUALLY(reports.hasPicture());
+    player.setVideo(nullptr);
+    player.setVideo(&reports.sink);
+    EXPECT_TRUE(reports.hasPicture()) << "our own picture stands until the next";
+
+    player.setVideo(nullptr);
+    WatchPlayer next(viewerPhone.context);
+    next.setVideo(&reports.sink);
+    EXPECT_FALSE(reports.hasPicture());
+}
+
 TEST_F(Watching, TheCastersEndIsRecorded)
 {
     watch();

@@ -202,9 +202,10 @@ TEST_F(Switching, FiftyInARowLeaveOnePlayerOneChatAndTheRightPicture)
     EXPECT_TRUE(client.message().isNull());
 
     ASSERT_EVENTUALLY(hasPicture());
-    // The software renderer draws the picture once it has been scaled, off the UI thread.
+    // The software renderer draws the picture once it has been scaled, off the UI thread. With a graphics card, this
+    // view has no player.
     const auto* output = window.await(u"vPlayer"_s).findChild<SoftwareVideoOutput*>();
-    ASSERT_EVENTUALLY(!output->isVisible() || !output->image().isNull());
+    ASSERT_EVENTUALLY(!output->player() || !output->image().isNull());
     window.settle();
     window.screenshot(u"room-after-switches"_s);
     const QQuickItem* video = window.await(u"vPlayer"_s).parentItem();
