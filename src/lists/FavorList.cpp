@@ -39,13 +39,13 @@ void FavorList::channelClick(int row)
 void FavorList::setFilter(Filter filter)
 {
     m_filterType = filter;
-    applyFilter();
+    applyFilter(Shown::Anew);
 }
 
 void FavorList::clearRows()
 {
     m_favourites.reset();
-    applyFilter();
+    applyFilter(Shown::InPlace);
 }
 
 void FavorList::mediaListHandler(const QVariant& mediaList)
@@ -75,17 +75,20 @@ void FavorList::merge(const QList<ChannelInfo>& channels)
         for (const Bookmark& bookmark : holders.bookmark_data)
             m_favourites->append(FavorRow{bookmark, byCaster.value(bookmark.toUserId)});
     }
-    applyFilter();
+    applyFilter(Shown::InPlace);
 }
 
-void FavorList::applyFilter()
+void FavorList::applyFilter(Shown shown)
 {
-    QList<FavorRow> shown = m_favourites.value_or(QList<FavorRow>());
+    QList<FavorRow> rows = m_favourites.value_or(QList<FavorRow>());
     if (m_filterType != Filter::All)
-        shown.removeIf(
+        rows.removeIf(
             [this](const FavorRow& row) { return row.channelInfo.has_value() != (m_filterType == Filter::OnAir); });
-    m_liveCollection.replace(shown);
-    setNotResult(m_favourites && shown.isEmpty());
+    if (shown == Shown::Anew)
+        m_liveCollection.replace(std::move(rows));
+    else
+        m_liveCollection.update(std::move(rows));
+    setNotResult(m_favourites && m_liveCollection.rowCount() == 0);
 }
 
 } // namespace pavilo

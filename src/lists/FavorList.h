@@ -37,7 +37,9 @@ protected:
 private:
     void mediaListHandler(const QVariant& mediaList) override;
     void merge(const QList<ChannelInfo>& channels);
-    void applyFilter();
+    /// A reload keeps the view's place among the rows that stay; another filter starts at the top.
+    enum class Shown { InPlace, Anew };
+    void applyFilter(Shown shown);
 
     Filter m_filterType = Filter::OnAir;
     std::optional<QList<FavorRow>> m_favourites;

@@ -15,7 +15,16 @@ namespace pavilo {
 FavorListComponent::FavorListComponent(Services& services)
     : FavorList(services, WatchSource::FavorTab)
 {
-    connect(FavorList::rows(), &QAbstractItemModel::modelReset, this, [this] { select(-1); });
+    // The controls belong to a favourite, not to a place: a reload that puts another one there closes them.
+    const auto closeIfMoved = [this] {
+        const FavorRow* open = rows()->at(m_selectedIndex);
+        if (!open || open->bookmark.toUserId != m_selectedId)
+            select(-1);
+    };
+    QAbstractItemModel* model = FavorList::rows();
+    connect(model, &QAbstractItemModel::modelReset, this, closeIfMoved);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, closeIfMoved);
+    connect(model, &QAbstractItemModel::dataChanged, this, closeIfMoved);
 }
 
 void FavorListComponent::orderByChangeHandler(int index)
@@ -26,7 +35,10 @@ void FavorListComponent::orderByChangeHandler(int index)
 
 void FavorListComponent::select(int row)
 {
-    if (std::exchange(m_selectedIndex, row) != row)
+    const FavorRow* selected = rows()->at(row);
+    m_selectedId = selected ? selected->bookmark.toUserId : QString();
+    const int index = selected ? row : -1;
+    if (std::exchange(m_selectedIndex, index) != index)
         emit selectedIndexChanged();
 }
 

@@ -36,6 +36,7 @@ private:
     void removalResultHandler(const Answer& answer);
 
     int m_selectedIndex = -1;
+    QString m_selectedId; ///< Whose row it is.
 };
 
 } // namespace pavilo

@@ -18,7 +18,8 @@ RowLayout {
     MouseArea {
         id: captionArea
 
-        Layout.preferredWidth: 192
+        // Room for the longest caption with its icon, and a gap before the control.
+        Layout.preferredWidth: 216
         Layout.preferredHeight: 120
         enabled: row.captionIcon !== ""
         onClicked: row.captionClicked()

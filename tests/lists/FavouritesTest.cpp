@@ -58,6 +58,24 @@ TEST_F(Favourites, FiltersByWhoIsOnAirNow)
     EXPECT_TRUE(list->notResult());
 }
 
+TEST_F(Favourites, ARowsControlsStayWithItsFavouriteThroughAReload)
+{
+    server.account(seed::Viewer).bookmarks = {u"minji"_s, u"haneul"_s, u"gamejun"_s};
+    open();
+    ASSERT_EQ(casters(), u"먹깨비민지(minji) 하늘소리(haneul) 겜돌이준(gamejun)"_s);
+    list->select(1);
+    list->init();
+    awaitFetch();
+    EXPECT_EQ(list->selectedIndex(), 1);
+
+    // Another favourite now stands where the controls were, and must not be the one removed.
+    server.state().channels.erase(seed::PortraitChannel);
+    list->init();
+    awaitFetch();
+    ASSERT_EQ(casters(), u"하늘소리(haneul) 겜돌이준(gamejun)"_s);
+    EXPECT_EQ(list->selectedIndex(), -1);
+}
+
 TEST_F(Favourites, AFetchAlwaysEnds)
 {
     open();

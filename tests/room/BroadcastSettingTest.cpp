@@ -87,6 +87,13 @@ TEST_F(BroadcastSetting, EachPickerChoosesInItsDropDownOrInTheListPopup)
     BroadcastSettingPage& page = openSetUp(client);
     window.click(u"팬클럽"_s);
     window.screenshotBothWays(u"set-up-fans"_s);
+    // A caption and its icon keep clear of the list beside them.
+    for (const auto& [caption, list] : {std::pair{"categoryPicker", "bCategory"}, std::pair{"fanPicker", "bFan"}}) {
+        QQuickItem& area = window.await(QString::fromLatin1(caption));
+        QQuickItem& beside = window.await(QString::fromLatin1(list));
+        const QRectF drawn = area.mapRectToItem(beside.parentItem(), area.childrenRect());
+        EXPECT_LE(drawn.right() + 12, beside.x()) << caption;
+    }
 
     window.click(u"bCategory"_s);
     window.screenshot(u"set-up-categories"_s);

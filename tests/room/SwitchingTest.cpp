@@ -7,6 +7,7 @@
 
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QTest>
 
 using namespace Qt::StringLiterals;
 
@@ -83,6 +84,93 @@ TEST_F(Switching, ByClicksToAnotherServerToAFavouriteAndOut)
     EXPECT_GE(awaitLiveList(client).rows()->rowCount(), 10);
     EXPECT_TRUE(server.app().isLoggedIn(seed::Viewer));
     EXPECT_TRUE(client.message().isNull());
+}
+
+/// A message of \a count lines, each one short enough to stay one line.
+QString numberedLines(int count)
+{
+    QStringList lines;
+    for (int line = 1; line <= count; ++line)
+        lines.append(u"%1. 잠시 후 다시 시도해 주세요."_s.arg(line));
+    return lines.join(u'\n');
+}
+
+/// The message box shows every line of its message, scrolled to its end, and its button on the screen.
+void expectWholeMessage(TestWindow& window, int lines)
+{
+    window.settle();
+    const QQuickItem& text = window.await(u"msgTxt"_s);
+    EXPECT_FALSE(text.property("truncated").toBool());
+    EXPECT_EQ(text.property("lineCount").toInt(), lines);
+    QQuickItem& messages = window.await(u"messages"_s);
+    const QRectF screen(QPointF(), window.size());
+    for (QQuickItem* part : {&messages, &window.await(u"confirmButton"_s)})
+        EXPECT_TRUE(screen.contains(part->mapRectToScene({{}, part->size()}))) << part->objectName().toStdString();
+    const QPoint over = messages.mapToScene(QRectF({}, messages.size()).center()).toPoint();
+    for (int notch = 0; notch < 20; ++notch) {
+        QWheelEvent wheel(over, window.mapToGlobal(over), {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&window, &wheel);
+    }
+    EXPECT_EQ(messages.property("contentY").toReal(), messages.property("contentHeight").toReal() - messages.height());
+}
+
+TEST_F(Switching, ALongRefusalShowsWholeAndTheReadAgainFavouritesKeepTheirPlaceForTheNextTap)
+{
+    QStringList casters;
+    for (int i = 0; i < 10; ++i) {
+        const QString id = u"dangol%1"_s.arg(i);
+        server.state().addAccount({.id = id, .nick = u"단골%1"_s.arg(i)});
+        server.state().addChannel({.casterId = id, .title = u"단골 방송 %1"_s.arg(i), .code = u"90%1"_s.arg(i)});
+        casters << id;
+    }
+    server.account(seed::Viewer).bookmarks = casters;
+    start({seed::FreeChannel, u"909"_s});
+    TestWindow window(client);
+    window.click(u"segment2"_s);
+    FavorList& list = *room->lists()->favorListComponent();
+    client.await([&] { return !list.busy() && list.rows()->rowCount() == 10; }, u"the favourites"_s);
+    window.settle();
+
+    // The last favourite, wheeled into view.
+    QQuickItem& first = window.await(u"단골0님의 방송국"_s);
+    const QPoint inList = first.mapToScene(QRectF({}, first.size()).center()).toPoint();
+    for (int notch = 0; notch < 20; ++notch) {
+        QWheelEvent wheel(inList, window.mapToGlobal(inList), {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(&window, &wheel);
+    }
+    window.settle();
+    QQuickItem& last = window.await(u"단골9님의 방송국"_s);
+    const QPoint place = last.mapToScene(QRectF({}, last.size()).center()).toPoint();
+
+    const int reloads = server.http().count(u"mediaLive/list"_s);
+    const int watches = server.http().count(watchRequest);
+    server.http().refuseNext(watchRequest, numberedLines(24));
+    QTest::mouseClick(&window, Qt::LeftButton, {}, place);
+    client.awaitMessage(numberedLines(24));
+    expectWholeMessage(window, 24);
+    window.screenshot(u"room-long-refusal"_s);
+    window.click(u"confirmButton"_s);
+
+    // Back from the chat, the favourites are read again and stay where they were.
+    window.click(u"segment0"_s);
+    window.click(u"segment2"_s);
+    ASSERT_EVENTUALLY(server.http().count(u"mediaLive/list"_s) == reloads + 1);
+    client.await([&] { return !list.busy(); }, u"the reload"_s);
+    window.settle();
+
+    QTest::mouseClick(&window, Qt::LeftButton, {}, place);
+    ASSERT_EVENTUALLY(server.http().count(watchRequest) == watches + 2);
+    EXPECT_EQ(server.http().last(watchRequest).param("mediaCode"), u"909"_s);
+    awaitChannel(u"909"_s);
+
+    // Turned, a long message still shows whole.
+    client.fake.device.setDeviceOrientation(Device::Orientation::RotatedRight);
+    ASSERT_FALSE(room->layout()->split());
+    server.http().refuseNext(u"bookmark/write"_s, numberedLines(12));
+    room->chatComponent()->addMarkList();
+    client.awaitMessage(numberedLines(12));
+    expectWholeMessage(window, 12);
+    window.screenshot(u"room-long-refusal-turned"_s);
 }
 
 TEST_F(Switching, TheListAsksForOneThumbnailAtATime)

@@ -49,7 +49,8 @@ TEST(MessageBox, ALongMessageScrollsInsideABoxThatStaysOnTheScreen)
         const qreal hidden = messages.property("contentHeight").toReal() - messages.height();
         ASSERT_GT(hidden, 0);
         for (const char* button : {"confirmButton", "cancelButton"}) {
-            const QRectF area = window.await(QString::fromLatin1(button)).mapRectToScene({{}, QSizeF(1, 1)});
+            const QQuickItem& item = window.await(QString::fromLatin1(button));
+            const QRectF area = item.mapRectToScene({{}, item.size()});
             EXPECT_TRUE(QRectF(QPointF(), window.size()).contains(area)) << button;
         }
 
