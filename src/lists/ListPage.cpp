@@ -22,6 +22,9 @@ void ListPage::activate()
 
 void openRoom(APIManager& holders, PageStack& stack, const ChannelInfo& channel)
 {
+    // After a logout meanwhile the list's tab may be barred to guests, and nobody is left to watch what was paid.
+    if (!holders.login_data)
+        return;
     Navigator& navigator = stack.navigator();
     for (const Tab tab : {Tab::Live, Tab::Ranking, Tab::Favor}) {
         if (&navigator.stack(tab) == &stack)

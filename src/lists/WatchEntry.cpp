@@ -33,6 +33,18 @@ bool offersStore(const WatchPolicy& policy, const QString& code)
     return code == u"needCoinPurchase" || (policy.storeForMostRefusals && mostRefusals.contains(code));
 }
 
+/// A refusal that comes after its list has gone. An offer to pay goes with the list that would have paid.
+void refusedLate(Services& services, const WatchPolicy& policy, const Answer& answer)
+{
+    const QString code = WatchReturn::from(answer.returned).code;
+    if (code == u"needCoin" || code == u"needFan")
+        return;
+    if (!offersStore(policy, code))
+        return services.popups.alert(answer.message);
+    services.popups.select(answer.message, nullptr,
+                           [&holders = services.holders] { holders.openPage(WebPage::StoreCoin); });
+}
+
 ChannelInfo completed(const WatchPolicy& policy, ChannelInfo channel, const WatchData::Media& media)
 {
     QString stream = media.codeCodec;
@@ -234,15 +246,17 @@ void WatchEntry::requestStartWatchAPI(const QString& action, const char* field, 
         attempt->deleteLater();
         services.vars.watch_request_on = false;
     };
-    const auto answered = [this, self = QPointer(this), left, &holders = m_services.holders, &policy = m_policy,
+    const auto answered = [this, self = QPointer(this), left, &services = m_services, &policy = m_policy,
                            channel = m_channelTempData, open = m_carryOver](const Answer& answer) {
         if (self)
             return watchResultHandler(answer);
         left();
-        if (!answer.accepted() || !open)
+        if (answer && !answer.accepted())
+            return refusedLate(services, policy, answer);
+        if (!answer || !open)
             return;
-        holders.live_watch_data = WatchData::from(answer.data);
-        open(completed(policy, channel, holders.live_watch_data->media));
+        services.holders.live_watch_data = WatchData::from(answer.data);
+        open(completed(policy, channel, services.holders.live_watch_data->media));
     };
     const auto faultHandler = [this, self = QPointer(this), left] {
         if (!self)

@@ -1,6 +1,8 @@
 #include "Fixture.h"
 #include "lists/FavorListPage.h"
+#include "model/GlobalVars.h"
 #include "services/AppService.h"
+#include "services/GlobalFunctions.h"
 #include "shell/SharedObj.h"
 #include "support/Channels.h"
 
@@ -143,6 +145,27 @@ TEST_F(Favourites, APaidEntryOpensItsRoomThoughTheListReloadsAndIsTappedAgain)
     EXPECT_EQ(holders().channel_now_data->idx, seed::PaidChannel);
     EXPECT_EQ(server.account(seed::Viewer).hearts, 90);
     EXPECT_EQ(http().count(u"dealLive/spon"_s), 1);
+}
+
+TEST_F(Favourites, AnEntryAnsweredAfterALogoutOpensNothing)
+{
+    server.feed(seed::PaidChannel);
+    server.account(seed::Viewer).bookmarks = {u"taeho"_s};
+    open();
+    devserver::Hold paid = http().holdNext(u"dealLive/spon"_s);
+    list->channelClick(0);
+    client.await([&] { return !client.message().isNull(); }, u"the offer"_s);
+    client.confirm();
+    ASSERT_EVENTUALLY(paid.arrived());
+
+    client.navigator().selectTab(Tab::Settings);
+    client.services().functions.goLogout();
+    paid.release();
+    ASSERT_EVENTUALLY(!client.services().vars.watch_request_on);
+    EXPECT_TRUE(client.message().isNull());
+    EXPECT_EQ(client.navigator().selectedTab(), Tab::Settings);
+    EXPECT_EQ(client.navigator().stack(Tab::Favor).top().route, Route::FavorList);
+    EXPECT_FALSE(holders().channel_now_data);
 }
 
 TEST_F(Favourites, AGiftIsConfirmedAndEveryChargeOrderOpensTheStoreOnce)

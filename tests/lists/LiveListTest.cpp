@@ -252,6 +252,28 @@ TEST_F(LiveTab, APaidEntryOpensItsRoomEvenAfterTheUserHasLeftTheTab)
     EXPECT_EQ(http().count(u"dealLive/watch"_s), 1);
 }
 
+TEST_F(LiveTab, APaidEntryRefusedAfterTheUserHasLeftTheTabSaysWhy)
+{
+    server.feed(seed::PaidChannel);
+    server.account(seed::Viewer).hearts = 100;
+    LiveListComponent& list = start();
+    devserver::Hold paid = http().holdNext(u"dealLive/spon"_s);
+    tapChannel(client, list, seed::PaidChannel);
+    client.await([&] { return !client.message().isNull(); }, u"the offer"_s);
+    server.account(seed::Viewer).hearts = 5; // spent elsewhere meanwhile
+    client.confirm();
+    ASSERT_EVENTUALLY(paid.arrived());
+
+    client.navigator().selectTab(Tab::Settings);
+    client.await([&] { return client.navigator().isSettled(); }, u"the settings"_s);
+    paid.release();
+    client.awaitMessage(u"보유한 하트가 부족합니다.\n하트를 충전하시겠습니까?"_s);
+    client.confirm();
+    EXPECT_EQ(openedPage(), u"storeCoin"_s);
+    EXPECT_EQ(client.navigator().selectedTab(), Tab::Settings);
+    EXPECT_EQ(server.account(seed::Viewer).hearts, 5);
+}
+
 TEST_F(LiveTab, AMessageSurvivesTheLoadOfEveryListPage)
 {
     start();

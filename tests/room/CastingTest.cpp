@@ -1,5 +1,6 @@
 #include "RoomFixture.h"
 #include "model/ParamUtil.h"
+#include "room/BroadcastSettingPage.h"
 #include "services/GlobalFunctions.h"
 
 using namespace Qt::StringLiterals;
@@ -195,6 +196,28 @@ TEST_F(Casting, AStartAcceptedAfterLeavingIsEndedAtOnce)
     ASSERT_EVENTUALLY(!server.state().findChannelOf(seed::Caster));
     EXPECT_EQ(server.app().count(u"createChannel"_s), 0);
     EXPECT_FALSE(client.capture->anyOpen());
+}
+
+TEST_F(Casting, NoBroadcastStartsWhileAPaidEntryAwaitsItsAnswer)
+{
+    server.feed(seed::PaidChannel);
+    devserver::Hold paid = server.http().holdNext(u"dealLive/spon"_s);
+    tapChannel(client, seed::PaidChannel);
+    client.await([&] { return !client.message().isNull(); }, u"the offer"_s);
+    client.confirm();
+    ASSERT_EVENTUALLY(paid.arrived());
+
+    BroadcastSettingPage& setUp = openSetUp(client);
+    setUp.form()->title = u"시험 방송"_s;
+    setUp.broadCastStart();
+    EXPECT_EQ(client.message(), u"방송 입장 중 입니다."_s);
+    EXPECT_EQ(client.navigator().stack(Tab::Cast).top().route, Route::BroadcastSetting);
+    client.confirm();
+
+    paid.release();
+    EXPECT_EQ(awaitLiveRoom(client).channelInfo().idx, seed::PaidChannel);
+    EXPECT_EQ(client.navigator().selectedTab(), Tab::Live);
+    EXPECT_EQ(server.account(seed::Caster).hearts, 90);
 }
 
 TEST_F(Casting, TheEventRankingGoesRoundThroughTheChatUntilItCloses)
