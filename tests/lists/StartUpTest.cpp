@@ -20,6 +20,8 @@ protected:
     void saveLogin()
     {
         client.startAs(seed::Viewer);
+        // The list comes on a connection of its own and may still be on its way when start-up has ended.
+        awaitLiveList(client);
         client.quit();
         http().forgetRequests();
         server.app().forgetCalls();
