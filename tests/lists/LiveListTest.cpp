@@ -31,6 +31,23 @@ protected:
         return awaitLiveList(client);
     }
 
+    /// Taps the paid channel with 100 hearts in hand and confirms its price; the server holds the "spon" it sent.
+    /// \a meanwhile runs while the price is on the screen.
+    devserver::Hold payForEntry(const std::function<void()>& meanwhile = {})
+    {
+        server.feed(seed::PaidChannel);
+        server.account(seed::Viewer).hearts = 100;
+        LiveListComponent& list = start();
+        devserver::Hold paid = http().holdNext(u"dealLive/spon"_s);
+        tapChannel(client, list, seed::PaidChannel);
+        client.await([&] { return !client.message().isNull(); }, u"the offer"_s);
+        if (meanwhile)
+            meanwhile();
+        client.confirm();
+        client.await([&] { return paid.arrived(); }, u"the spon"_s);
+        return paid;
+    }
+
     static int rowOf(LiveList& list, const QString& code)
     {
         const QList<LiveRow>& rows = list.rows()->rows();
@@ -202,14 +219,8 @@ TEST_F(LiveTab, AFetchEndsWhenAnEntryTakesTheConnectionFromUnderIt)
 
 TEST_F(LiveTab, APaidEntryOpensItsRoomThoughTheListReloadsAndIsTappedAgain)
 {
-    server.feed(seed::PaidChannel);
-    server.account(seed::Viewer).hearts = 100;
-    LiveListComponent& list = start();
-    devserver::Hold paid = http().holdNext(u"dealLive/spon"_s);
-    tapChannel(client, list, seed::PaidChannel);
-    client.await([&] { return !client.message().isNull(); }, u"the offer"_s);
-    client.confirm();
-    ASSERT_EVENTUALLY(paid.arrived());
+    devserver::Hold paid = payForEntry();
+    LiveListComponent& list = awaitLiveList(client);
 
     list.init();
     list.orderByChangeHandler(1);
@@ -228,14 +239,7 @@ TEST_F(LiveTab, APaidEntryOpensItsRoomThoughTheListReloadsAndIsTappedAgain)
 
 TEST_F(LiveTab, APaidEntryOpensItsRoomEvenAfterTheUserHasLeftTheTab)
 {
-    server.feed(seed::PaidChannel);
-    server.account(seed::Viewer).hearts = 100;
-    LiveListComponent& list = start();
-    devserver::Hold paid = http().holdNext(u"dealLive/spon"_s);
-    tapChannel(client, list, seed::PaidChannel);
-    client.await([&] { return !client.message().isNull(); }, u"the offer"_s);
-    client.confirm();
-    ASSERT_EVENTUALLY(paid.arrived());
+    devserver::Hold paid = payForEntry();
 
     client.navigator().selectTab(Tab::Favor);
     FavorListComponent& favourites = *client.awaitPage<FavorListPage>().list();
@@ -254,15 +258,7 @@ TEST_F(LiveTab, APaidEntryOpensItsRoomEvenAfterTheUserHasLeftTheTab)
 
 TEST_F(LiveTab, APaidEntryRefusedAfterTheUserHasLeftTheTabSaysWhy)
 {
-    server.feed(seed::PaidChannel);
-    server.account(seed::Viewer).hearts = 100;
-    LiveListComponent& list = start();
-    devserver::Hold paid = http().holdNext(u"dealLive/spon"_s);
-    tapChannel(client, list, seed::PaidChannel);
-    client.await([&] { return !client.message().isNull(); }, u"the offer"_s);
-    server.account(seed::Viewer).hearts = 5; // spent elsewhere meanwhile
-    client.confirm();
-    ASSERT_EVENTUALLY(paid.arrived());
+    devserver::Hold paid = payForEntry([&] { server.account(seed::Viewer).hearts = 5; }); // spent elsewhere meanwhile
 
     client.navigator().selectTab(Tab::Settings);
     client.await([&] { return client.navigator().isSettled(); }, u"the settings"_s);
