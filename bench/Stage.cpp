@@ -3,8 +3,6 @@
 #include "bench/TestClip.h"
 #include "bench/Wait.h"
 
-#include <QDir>
-
 using namespace Qt::StringLiterals;
 
 namespace pavilo::bench {
@@ -12,16 +10,12 @@ namespace pavilo::bench {
 namespace {
 
 // Most of the client's users have no graphics card, and it then picks Qt Quick's software renderer by itself. Here it
-// is told to, if there is a card.
+// is told to, in case this machine has one.
 QProcessEnvironment withoutGraphicsCard()
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(u"QSG_RHI_BACKEND"_s);
-    environment.remove(u"QT_QUICK_BACKEND"_s);
-    const bool hasCard = !QDir(u"/dev/dri"_s).entryList({u"renderD*"_s}, QDir::System).isEmpty()
-                         || !QDir(u"/dev"_s).entryList({u"nvidiactl"_s, u"dxg"_s, u"mali*"_s}, QDir::System).isEmpty();
-    if (hasCard)
-        environment.insert(u"QT_QUICK_BACKEND"_s, u"software"_s);
+    environment.insert(u"QT_QUICK_BACKEND"_s, u"software"_s);
     return environment;
 }
 

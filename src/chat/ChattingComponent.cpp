@@ -109,13 +109,12 @@ void ChattingComponent::addMessage(const QString& text)
 void ChattingComponent::setCurrentOrient(Device::Orientation orientation)
 {
     m_orientation = orientation;
-    m_turned = orientation == Device::Orientation::RotatedLeft || orientation == Device::Orientation::RotatedRight;
     emit controlsChanged();
 }
 
 bool ChattingComponent::btn_chatmode_on() const
 {
-    return !m_softkeyOn && (m_turned ? !m_chatInputOn : m_services.vars.screen_type == u"P");
+    return !m_softkeyOn && (turned() ? !m_chatInputOn : m_services.vars.screen_type == u"P");
 }
 
 bool ChattingComponent::sendButtonOn() const

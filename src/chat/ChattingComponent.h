@@ -109,6 +109,10 @@ signals:
     void detached();
 
 private:
+    bool turned() const
+    {
+        return m_orientation == Device::Orientation::RotatedLeft || m_orientation == Device::Orientation::RotatedRight;
+    }
     void listenTo(Chatting& visit);
     void addMsg(const ChatLine& line);
     void keyboardOpened(QSize rectangle);
@@ -125,7 +129,6 @@ private:
     std::unique_ptr<CasterChecks> m_checks;
 
     Device::Orientation m_orientation = Device::Orientation::Default;
-    bool m_turned = false;
     bool m_chatViewOn = true;
     bool m_chatInputOn = false;
     bool m_softkeyOn = false;

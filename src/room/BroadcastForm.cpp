@@ -147,11 +147,6 @@ void BroadcastForm::categoryChange(int num)
     chooseCategory(indexOf(m_categories, &Option::num, num));
 }
 
-void BroadcastForm::fanClassChange(int num)
-{
-    chooseFanClass(num);
-}
-
 QStringList BroadcastForm::castTypes()
 {
     return labelsOf(CollectionManager::broadCastType());

@@ -22,13 +22,11 @@ class BroadcastForm : public QObject {
     Q_PROPERTY(int userMax READ userMax NOTIFY changed)
     Q_PROPERTY(QString userMaxText READ userMaxText NOTIFY changed)
     Q_PROPERTY(int watchCommonLimit READ watchCommonLimit NOTIFY changed)
-    Q_PROPERTY(QString categoryLabel READ categoryLabel NOTIFY changed)
     Q_PROPERTY(QStringList categoryLabels READ categoryLabels CONSTANT)
     Q_PROPERTY(int categoryIndex READ categoryIndex NOTIFY changed)
     Q_PROPERTY(QStringList castTypes READ castTypes CONSTANT)
     Q_PROPERTY(int castTypeIndex READ castTypeIndex NOTIFY changed)
     Q_PROPERTY(bool fansOnly READ fansOnly NOTIFY changed)
-    Q_PROPERTY(QString fanLabel READ fanLabel NOTIFY changed)
     Q_PROPERTY(QStringList fanLabels READ fanLabels CONSTANT)
     Q_PROPERTY(int fanIndex READ fanIndex NOTIFY changed)
     Q_PROPERTY(QStringList qualities READ qualities NOTIFY qualitiesChanged)
@@ -55,7 +53,6 @@ public:
     Q_INVOKABLE void chooseFanClass(int index);
     /// A choice made in the list popup, by the chosen row's `num`.
     void categoryChange(int num);
-    void fanClassChange(int num);
 
     int userMax() const { return m_userMax; }
     QString userMaxText() const { return m_userMax > 0 ? QString::number(m_userMax) : QString(); }

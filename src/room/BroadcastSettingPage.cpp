@@ -85,7 +85,7 @@ void BroadcastSettingPage::pickCategory()
 
 void BroadcastSettingPage::pickFanClass()
 {
-    pick(u"팬 등급을 선택하세요."_s, m_form.fanClass(), &BroadcastForm::fanClassChange);
+    pick(u"팬 등급을 선택하세요."_s, m_form.fanClass(), &BroadcastForm::chooseFanClass);
 }
 
 void BroadcastSettingPage::pick(const QString& title, const QList<Option>& rows, void (BroadcastForm::*choose)(int))
