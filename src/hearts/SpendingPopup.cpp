@@ -27,7 +27,7 @@ void refusedLate(Services& services, const Answer& answer)
     // Where the page that is shown has its own way to the store, the user goes that way, as from the popup.
     if (services.sharedObj.takesHeartOrders())
         return emit services.sharedObj.orderHeart();
-    services.popups.select(answer.message, nullptr, [&services] { services.holders.openPage(WebPage::StoreCoin); });
+    services.functions.offerCoinStore(answer.message);
 }
 
 } // namespace

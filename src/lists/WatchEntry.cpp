@@ -41,8 +41,7 @@ void refusedLate(Services& services, const WatchPolicy& policy, const Answer& an
         return;
     if (!offersStore(policy, code))
         return services.popups.alert(answer.message);
-    services.popups.select(answer.message, nullptr,
-                           [&holders = services.holders] { holders.openPage(WebPage::StoreCoin); });
+    services.functions.offerCoinStore(answer.message);
 }
 
 ChannelInfo completed(const WatchPolicy& policy, ChannelInfo channel, const WatchData::Media& media)
@@ -293,7 +292,7 @@ void WatchEntry::banWatchHandler(const QString& message)
     else if (refusal.code == u"needFan")
         popups.select(message, m_attempt.get(), [this, coin = refusal.coin] { pay(coin); });
     else if (offersStore(m_policy, refusal.code))
-        popups.select(message, m_attempt.get(), [this] { m_services.holders.openPage(WebPage::StoreCoin); });
+        m_services.functions.offerCoinStore(message, m_attempt.get());
     else if (m_policy.reloadsAfterRefusal)
         popups.alert(message, this, [this] { emit reloadWanted(); });
     else

@@ -173,6 +173,11 @@ void GlobalFunctions::serviceCheckFault(FatalStatus status)
     m_services.popups.alert(messageOf(status), this, [this] { appClose(); });
 }
 
+void GlobalFunctions::offerCoinStore(const QString& message, QObject* owner)
+{
+    m_services.popups.select(message, owner, [this] { m_services.holders.openPage(WebPage::StoreCoin); });
+}
+
 void GlobalFunctions::appClose()
 {
     if (m_services.device.isIOS())

@@ -38,6 +38,8 @@ public:
 
     /// Whether a watch entry may go on; if not, the user has been told why.
     bool broadCastCall();
+    /// Asks, with the server's \a message, whether to open the heart store. The box goes with \a owner.
+    void offerCoinStore(const QString& message, QObject* owner = nullptr);
 
     QString msgFiltering(const QString& text) const { return m_textFilter.msgFiltering(text); }
 
