@@ -128,11 +128,7 @@ TEST_F(Favourites, APaidEntryOpensItsRoomThoughTheListReloadsAndIsTappedAgain)
     server.account(seed::Viewer).hearts = 100;
     open();
     ASSERT_EQ(list->rows()->rowCount(), 2);
-    devserver::Hold paid = http().holdNext(u"dealLive/spon"_s);
-    list->channelClick(0);
-    client.await([&] { return !client.message().isNull(); }, u"the offer"_s);
-    client.confirm();
-    ASSERT_EVENTUALLY(paid.arrived());
+    devserver::Hold paid = payHeld([&] { list->channelClick(0); });
 
     list->init();
     awaitFetch();
@@ -140,11 +136,7 @@ TEST_F(Favourites, APaidEntryOpensItsRoomThoughTheListReloadsAndIsTappedAgain)
     EXPECT_EQ(client.message(), u"방송 입장 중 입니다."_s);
     client.confirm();
 
-    paid.release();
-    ASSERT_EVENTUALLY(client.navigator().stack(Tab::Favor).top().route == Route::BroadcastingView);
-    EXPECT_EQ(holders().channel_now_data->idx, seed::PaidChannel);
-    EXPECT_EQ(server.account(seed::Viewer).hearts, 90);
-    EXPECT_EQ(http().count(u"dealLive/spon"_s), 1);
+    expectPaidRoomOn(paid, Tab::Favor);
 }
 
 TEST_F(Favourites, AnEntryAnsweredAfterALogoutOpensNothing)
@@ -152,11 +144,7 @@ TEST_F(Favourites, AnEntryAnsweredAfterALogoutOpensNothing)
     server.feed(seed::PaidChannel);
     server.account(seed::Viewer).bookmarks = {u"taeho"_s};
     open();
-    devserver::Hold paid = http().holdNext(u"dealLive/spon"_s);
-    list->channelClick(0);
-    client.await([&] { return !client.message().isNull(); }, u"the offer"_s);
-    client.confirm();
-    ASSERT_EVENTUALLY(paid.arrived());
+    devserver::Hold paid = payHeld([&] { list->channelClick(0); });
 
     client.navigator().selectTab(Tab::Settings);
     client.services().functions.goLogout();

@@ -3,6 +3,8 @@
 #include "services/APIManager.h"
 #include "support/TestClient.h"
 
+#include <functional>
+
 namespace pavilo::test {
 
 class ListsTest : public testing::Test {
@@ -14,6 +16,30 @@ protected:
     QString openedPage() const
     {
         return client.fake.device.openedUrls.value(client.fake.device.openedUrls.size() - 1).fileName();
+    }
+
+    /// Taps a paid channel with \a tap and confirms its price; the server holds the "spon" that it sent. \a meanwhile
+    /// runs while the price is on the screen.
+    devserver::Hold payHeld(const std::function<void()>& tap, const std::function<void()>& meanwhile = {})
+    {
+        devserver::Hold paid = http().holdNext(QStringLiteral("dealLive/spon"));
+        tap();
+        client.await([&] { return !client.message().isNull(); }, QStringLiteral("the offer"));
+        if (meanwhile)
+            meanwhile();
+        client.confirm();
+        client.await([&] { return paid.arrived(); }, QStringLiteral("the spon"));
+        return paid;
+    }
+
+    /// Lets the held "spon" go: the paid channel's room opens on \a tab, for the ten hearts spent once.
+    void expectPaidRoomOn(devserver::Hold& paid, Tab tab)
+    {
+        paid.release();
+        ASSERT_EVENTUALLY(client.navigator().stack(tab).top().route == Route::BroadcastingView);
+        EXPECT_EQ(holders().channel_now_data->idx, seed::PaidChannel);
+        EXPECT_EQ(server.account(seed::Viewer).hearts, 90);
+        EXPECT_EQ(http().count(QStringLiteral("dealLive/spon")), 1);
     }
 
     /// One role of every row, as the view is given it.

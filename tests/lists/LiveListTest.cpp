@@ -38,14 +38,7 @@ protected:
         server.feed(seed::PaidChannel);
         server.account(seed::Viewer).hearts = 100;
         LiveListComponent& list = start();
-        devserver::Hold paid = http().holdNext(u"dealLive/spon"_s);
-        tapChannel(client, list, seed::PaidChannel);
-        client.await([&] { return !client.message().isNull(); }, u"the offer"_s);
-        if (meanwhile)
-            meanwhile();
-        client.confirm();
-        client.await([&] { return paid.arrived(); }, u"the spon"_s);
-        return paid;
+        return payHeld([&] { tapChannel(client, list, seed::PaidChannel); }, meanwhile);
     }
 
     static int rowOf(LiveList& list, const QString& code)
@@ -229,11 +222,7 @@ TEST_F(LiveTab, APaidEntryOpensItsRoomThoughTheListReloadsAndIsTappedAgain)
     EXPECT_EQ(client.message(), u"방송 입장 중 입니다."_s);
     client.confirm();
 
-    paid.release();
-    ASSERT_EVENTUALLY(client.navigator().stack(Tab::Live).top().route == Route::BroadcastingView);
-    EXPECT_EQ(holders().channel_now_data->idx, seed::PaidChannel);
-    EXPECT_EQ(server.account(seed::Viewer).hearts, 90);
-    EXPECT_EQ(http().count(u"dealLive/spon"_s), 1);
+    expectPaidRoomOn(paid, Tab::Live);
     EXPECT_EQ(http().count(u"dealLive/watch"_s), 1);
 }
 
@@ -248,11 +237,8 @@ TEST_F(LiveTab, APaidEntryOpensItsRoomEvenAfterTheUserHasLeftTheTab)
     EXPECT_EQ(client.message(), u"방송 입장 중 입니다."_s);
     client.confirm();
 
-    paid.release();
-    ASSERT_EVENTUALLY(client.navigator().stack(Tab::Live).top().route == Route::BroadcastingView);
+    expectPaidRoomOn(paid, Tab::Live);
     EXPECT_EQ(client.navigator().selectedTab(), Tab::Live);
-    EXPECT_EQ(holders().channel_now_data->idx, seed::PaidChannel);
-    EXPECT_EQ(server.account(seed::Viewer).hearts, 90);
     EXPECT_EQ(http().count(u"dealLive/watch"_s), 1);
 }
 

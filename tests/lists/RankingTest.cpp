@@ -83,11 +83,7 @@ TEST_F(Ranking, APaidEntryOpensItsRoomThoughTheListReloadsAndIsTappedAgain)
         return int(column(page->rows(), "casterId").indexOf(u"("_s + caster + u")"_s));
     };
     ASSERT_GE(rowOf(u"taeho"_s), 0);
-    devserver::Hold paid = http().holdNext(u"dealLive/spon"_s);
-    page->clickPlayLive(rowOf(u"taeho"_s));
-    client.await([&] { return !client.message().isNull(); }, u"the offer"_s);
-    client.confirm();
-    ASSERT_EVENTUALLY(paid.arrived());
+    devserver::Hold paid = payHeld([&] { page->clickPlayLive(rowOf(u"taeho"_s)); });
 
     page->orderByChangeHandler(1);
     client.awaitMessage({});
@@ -95,11 +91,7 @@ TEST_F(Ranking, APaidEntryOpensItsRoomThoughTheListReloadsAndIsTappedAgain)
     client.awaitMessage(u"방송 입장 중 입니다."_s);
     client.confirm();
 
-    paid.release();
-    ASSERT_EVENTUALLY(client.navigator().stack(Tab::Ranking).top().route == Route::BroadcastingView);
-    EXPECT_EQ(holders().channel_now_data->idx, seed::PaidChannel);
-    EXPECT_EQ(server.account(seed::Viewer).hearts, 90);
-    EXPECT_EQ(http().count(u"dealLive/spon"_s), 1);
+    expectPaidRoomOn(paid, Tab::Ranking);
 }
 
 } // namespace
