@@ -2,14 +2,25 @@
 
 #include "media/CaptureDevices.h"
 #include "model/GlobalVars.h"
+#include "player/SoftwareVideoOutput.h"
 #include "room/BroadcastForm.h"
 #include "room/BroadcastingViewPage.h"
 #include "services/APIManager.h"
 #include "support/CasterSetUp.h"
 #include "support/Channels.h"
 #include "support/TestClient.h"
+#include "support/TestWindow.h"
 
 namespace pavilo::test {
+
+/// The picture is on the screen. The software renderer draws it once a worker has scaled it; with a graphics card,
+/// the software output has no player.
+inline void awaitPicture(TestWindow& window, BroadcastingViewPage& room)
+{
+    ASSERT_EVENTUALLY(room.video()->player()->picture().isValid());
+    const auto* output = window.await(QStringLiteral("vPlayer")).findChild<SoftwareVideoOutput*>();
+    ASSERT_EVENTUALLY(!output->player() || !output->image().isNull());
+}
 
 /// Returns when the stream runs and the user is in the chat's viewer list.
 inline BroadcastingViewPage& awaitLiveRoom(TestClient& client)

@@ -1,6 +1,5 @@
 #include "RoomFixture.h"
 #include "chat/ChatLineModel.h"
-#include "player/SoftwareVideoOutput.h"
 #include "support/TestWindow.h"
 
 #include <QProcess>
@@ -11,14 +10,6 @@ using namespace Qt::StringLiterals;
 
 namespace pavilo::test {
 namespace {
-
-// The software renderer draws a picture once a worker has scaled it.
-void awaitPicture(TestWindow& window, BroadcastingViewPage& room)
-{
-    ASSERT_EVENTUALLY(room.video()->player()->picture().isValid());
-    const auto* output = window.await(u"vPlayer"_s).findChild<SoftwareVideoOutput*>();
-    ASSERT_EVENTUALLY(!output->player() || !output->image().isNull());
-}
 
 /// At a point of the video, given in fractions of its sides as they stand on the screen.
 QColor colourAt(TestWindow& window, const QImage& screen, double x, double y)

@@ -1,7 +1,6 @@
 #include "RoomFixture.h"
 #include "lists/LiveListComponent.h"
 #include "lists/LiveListPage.h"
-#include "player/SoftwareVideoOutput.h"
 #include "shell/GenericPopups.h"
 #include "support/TestWindow.h"
 
@@ -48,8 +47,6 @@ protected:
     }
 
     bool isPresentIn(const QString& code) { return server.room(code).list.data().contains(seed::Viewer); }
-
-    bool hasPicture() const { return room->video()->player()->picture().isValid(); }
 
     QPointer<BroadcastingViewPage> room;
 };
@@ -289,11 +286,7 @@ TEST_F(Switching, FiftyInARowLeaveOnePlayerOneChatAndTheRightPicture)
     EXPECT_FALSE(isPresentIn(seed::PortraitChannel));
     EXPECT_TRUE(client.message().isNull());
 
-    ASSERT_EVENTUALLY(hasPicture());
-    // The software renderer draws the picture once it has been scaled, off the UI thread. With a graphics card, this
-    // view has no player.
-    const auto* output = window.await(u"vPlayer"_s).findChild<SoftwareVideoOutput*>();
-    ASSERT_EVENTUALLY(!output->player() || !output->image().isNull());
+    awaitPicture(window, *room);
     window.settle();
     window.screenshot(u"room-after-switches"_s);
     const QQuickItem* video = window.await(u"vPlayer"_s).parentItem();
