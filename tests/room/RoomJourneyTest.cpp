@@ -1,8 +1,9 @@
 #include "RoomFixture.h"
 #include "chat/ChatLineModel.h"
+#include "media/Probes.h"
+#include "media/Tools.h"
 #include "support/TestWindow.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -122,57 +123,21 @@ TEST_F(RoomJourney, ABroadcastCodedInBt709ShowsTrueColourBarsUprightAndTurned)
         filter += u",drawbox=%1:0:120:540:0x%2:fill"_s.arg(120 * bar).arg(bars[bar], 6, 16, QChar(u'0'));
     QTemporaryDir folder;
     const QString clip = folder.filePath(u"bars.mov"_s);
-    QProcess ffmpeg;
-    ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    ffmpeg.start(u"ffmpeg"_s, {u"-v"_s,
-                               u"error"_s,
-                               u"-nostdin"_s,
-                               u"-f"_s,
-                               u"lavfi"_s,
-                               u"-i"_s,
-                               filter,
-                               u"-f"_s,
-                               u"lavfi"_s,
-                               u"-i"_s,
-                               u"sine=440:r=48000"_s,
-                               u"-t"_s,
-                               u"4"_s,
-                               u"-vf"_s,
-                               u"scale=out_color_matrix=bt709,format=yuv420p"_s,
-                               u"-colorspace"_s,
-                               u"bt709"_s,
-                               u"-color_primaries"_s,
-                               u"bt709"_s,
-                               u"-color_trc"_s,
-                               u"bt709"_s,
-                               u"-c:v"_s,
-                               u"libx264"_s,
-                               u"-preset"_s,
-                               u"veryfast"_s,
-                               u"-g"_s,
-                               u"25"_s,
-                               u"-c:a"_s,
-                               u"aac"_s,
-                               clip});
-    ASSERT_TRUE(ffmpeg.waitForFinished(-1) && ffmpeg.exitCode() == 0);
+    runTool(u"ffmpeg"_s, u"-v error -nostdin -f lavfi -i %1 -f lavfi -i sine=440:r=48000 -t 4 "
+                         "-vf scale=out_color_matrix=bt709,format=yuv420p -colorspace bt709 -color_primaries bt709 "
+                         "-color_trc bt709 -c:v libx264 -preset veryfast -g 25 -c:a aac %2"_s.arg(filter, clip));
     server.feedFile(seed::BarsChannel, clip);
     client.startAs(seed::Viewer);
     TestWindow window(client);
     BroadcastingViewPage& room = watch(client, seed::BarsChannel);
     awaitPicture(window, room);
 
-    const auto near = [](const QColor& shown, QRgb wanted) {
-        const QColor colour(wanted);
-        return std::max({std::abs(shown.red() - colour.red()), std::abs(shown.green() - colour.green()),
-                         std::abs(shown.blue() - colour.blue())})
-               <= 8;
-    };
     const auto shownBars = [&] {
         const QImage screen = window.grabWindow();
         QStringList wrong;
         for (int bar = 0; bar < int(std::size(bars)); ++bar) {
             const QColor shown = colourAt(window, screen, (bar + 0.5) / std::size(bars), 0.5);
-            if (!near(shown, bars[bar]))
+            if (!testing::Matches(IsNear(bars[bar], 8))(shown))
                 wrong += u"bar %1 is %2"_s.arg(bar).arg(shown.name());
         }
         return wrong;
