@@ -94,9 +94,14 @@ void HttpServer::serve(QTcpSocket* socket, Request request, bool environment)
     if (m_recording)
         m_requests.append(request);
 
+    Listener& listener = environment ? m_environment : m_api;
+    listener.requestTaken(socket);
     Step step = take(namesOf(request));
-    const auto send = [socket = QPointer(socket), bytes = respond(request, route, step).toBytes()] {
-        if (socket && socket->state() == QAbstractSocket::ConnectedState)
+    const auto send = [&listener, socket = QPointer(socket), bytes = respond(request, route, step).toBytes()] {
+        if (!socket)
+            return;
+        listener.requestAnswered(socket);
+        if (socket->state() == QAbstractSocket::ConnectedState)
             socket->write(bytes);
     };
     if (step.drop)

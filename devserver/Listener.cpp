@@ -13,6 +13,7 @@ Listener::Listener(std::function<void(QTcpSocket*)> accepted)
             socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
             m_sockets.removeAll(nullptr);
             m_sockets.append(socket);
+            QObject::connect(socket, &QObject::destroyed, &m_server, [this, socket] { m_unanswered.remove(socket); });
             accepted(socket);
         }
     });
@@ -69,6 +70,15 @@ void Listener::dropConnections()
         if (wasFrozen && socket->state() == QAbstractSocket::UnconnectedState)
             emit socket->disconnected();
         socket->abort();
+    }
+}
+
+void Listener::dropIdleConnections()
+{
+    for (QTcpSocket* socket : sockets()) {
+        const auto used = m_unanswered.constFind(socket);
+        if (used != m_unanswered.cend() && *used == 0 && socket->bytesAvailable() == 0 && socket->bytesToWrite() == 0)
+            socket->abort();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 #include <QTcpServer>
 
@@ -26,12 +27,20 @@ public:
     [[nodiscard]] bool resume();
     /// Cuts every connection and goes on listening.
     void dropConnections();
+    /// Cuts the connections that have carried a request and have nothing unread, unanswered or unsent, as a server's
+    /// keep-alive timeout does. A connection just opened is not idle yet.
+    void dropIdleConnections();
+
+    /// Kept by the server, for dropIdleConnections().
+    void requestTaken(QTcpSocket* socket) { ++m_unanswered[socket]; }
+    void requestAnswered(QTcpSocket* socket) { --m_unanswered[socket]; }
 
 private:
     QList<QTcpSocket*> sockets() const;
 
     QTcpServer m_server;
     QList<QPointer<QTcpSocket>> m_sockets;
+    QHash<QTcpSocket*, int> m_unanswered;
     quint16 m_port = 0;
 };
 

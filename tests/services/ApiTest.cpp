@@ -99,7 +99,7 @@ TEST_F(Api, AConnectionThatTheServerClosedWhileIdleIsNoFault)
     ASSERT_EVENTUALLY(answers == 1);
 
     // At once, before the client has seen the connection go.
-    server.http().apiListener().dropConnections();
+    server.http().apiListener().dropIdleConnections();
     for (const Label label : {Label::Block, Label::Info, Label::DealLive, Label::Police})
         send(label);
     ASSERT_EVENTUALLY(answers == 5 || faults > 0);
