@@ -21,7 +21,10 @@ Listener::Listener(std::function<void(QTcpSocket*)> accepted)
 
 bool Listener::listen(quint16 port)
 {
-    if (!m_server.listen(QHostAddress::LocalHost, port))
+    if (m_reserve.state() != QAbstractSocket::BoundState
+        && !m_reserve.bind(QHostAddress::LocalHost, port, QAbstractSocket::ReuseAddressHint))
+        return false;
+    if (!m_server.listen(QHostAddress::LocalHost, m_reserve.localPort()))
         return false;
     m_port = m_server.serverPort();
     return true;

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QTcpServer>
+#include <QTcpSocket>
 
 #include <functional>
 
@@ -38,6 +39,8 @@ public:
 private:
     QList<QTcpSocket*> sockets() const;
 
+    // Bound but never listening, so that while the server is killed no other program's free port can be this one.
+    QTcpSocket m_reserve;
     QTcpServer m_server;
     QList<QPointer<QTcpSocket>> m_sockets;
     QHash<QTcpSocket*, int> m_unanswered;

@@ -2,7 +2,10 @@
 
 #include <QImage>
 #include <QNetworkReply>
+#include <QTcpServer>
 #include <QTcpSocket>
+
+#include <deque>
 
 using namespace pavilo::devserver;
 
@@ -205,6 +208,24 @@ TEST_F(Api, IsFrozenAndKilledApartFromTheEnvironmentServer)
 
     server.kill(Server::Api);
     EXPECT_TRUE(post("/env/link/").isEmpty());
+    server.resume(Server::Api);
+    EXPECT_EQ(outcome(post("/env/link/")), "ok");
+}
+
+TEST_F(Api, AKilledServerKeepsItsPortFromOtherPrograms)
+{
+    server.kill(Server::Api);
+    const quint16 port = QUrl(server.addresses().api).port();
+    // Enough free ports, a few of them kept open at a time, to have gone round the whole range.
+    std::deque<QTcpServer> others;
+    for (int i = 0; i < 30000; ++i) {
+        QTcpServer& other = others.emplace_back();
+        ASSERT_TRUE(other.listen(QHostAddress::LocalHost, 0));
+        ASSERT_NE(other.serverPort(), port);
+        if (others.size() > 200)
+            others.pop_front();
+    }
+    others.clear();
     server.resume(Server::Api);
     EXPECT_EQ(outcome(post("/env/link/")), "ok");
 }
