@@ -2,6 +2,7 @@
 #include "services/APIService.h"
 #include "services/GlobalFunctions.h"
 #include "shell/LocalStore.h"
+#include "support/Channels.h"
 #include "support/TestClient.h"
 
 using namespace Qt::StringLiterals;
@@ -17,7 +18,8 @@ protected:
     Api()
     {
         client.startAs(seed::Viewer);
-        // The live list's requests must not roll the key under the tests.
+        // The live list's requests must not roll the key under the tests, nor be in flight when they begin.
+        awaitLiveList(client);
         client.navigator().stop();
     }
 
@@ -74,14 +76,19 @@ TEST_F(Api, ARequestThatChangesSomethingIsSentOnceAndALostAnswerIsAFault)
         {Label::Block, u"block"_s},       {Label::MediaLive, u"mediaLive"_s}, {Label::OwnAuthPhone, u"ownAuthPhone"_s},
         {Label::Manager, u"manager"_s},   {Label::Bookmark, u"bookmark"_s},   {Label::Repository, u"repository"_s},
     };
+    // A probe still out would take the next fault for its own.
+    int verdicts = 0;
+    QObject::connect(&api, &APIService::fatalStatus, &api, [&verdicts] { ++verdicts; });
     for (const auto& [label, name] : cases) {
         server.http().forgetRequests();
         server.http().dropNext(name);
         int faults = 0;
+        const int verdictsBefore = verdicts;
         api.send(
             label, api.returnCommonParams(), &api, [&name](const Answer&) { ADD_FAILURE() << qPrintable(name); },
             [&faults] { ++faults; });
-        ASSERT_EVENTUALLY(faults == 1 && server.http().count(u"probe"_s) == 1) << qPrintable(name);
+        ASSERT_EVENTUALLY(faults == 1 && verdicts > verdictsBefore) << qPrintable(name);
+        EXPECT_EQ(server.http().count(u"probe"_s), 1) << qPrintable(name);
         EXPECT_EQ(server.http().count(name), 1) << qPrintable(name);
     }
     client.awaitMessage(badConnection);
