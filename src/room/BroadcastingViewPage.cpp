@@ -195,10 +195,14 @@ void BroadcastingViewPage::closeBroadcast()
 
 void BroadcastingViewPage::switchBroadcast(const ChannelInfo& channel)
 {
-    if (m_leaving || m_isCaster)
+    if (m_isCaster)
         return;
+    // Accepted as the room went: its hearts are spent, so the way out becomes the switch, or a room of its own.
+    if (m_released)
+        return openRoom(m_services.holders, stack(), channel);
     m_nextChannel = channel;
-    m_video.stop();
+    if (!std::exchange(m_leaving, false))
+        m_video.stop();
 }
 
 void BroadcastingViewPage::closeEventHandler(CloseType type)

@@ -259,6 +259,40 @@ TEST_F(Switching, ASwitchPaidForJustBeforeLeavingOpensItsRoomAfterwards)
     EXPECT_EQ(server.account(seed::Viewer).hearts, 90);
 }
 
+// The accepted answer can land as the room begins to go, or once it has gone. Its hearts are spent either way, so
+// the switch is made.
+TEST_F(Switching, AnAcceptedSwitchOutlastsTheWayOut)
+{
+    start({seed::FreeChannel, seed::OtherServerChannel});
+    std::optional<WatchData>& watched = client.services().holders.live_watch_data;
+    using Entry = std::pair<ChannelInfo, std::optional<WatchData>>;
+    const Entry free{room->channelInfo(), watched};
+    tapChannel(client, showLiveList(), seed::OtherServerChannel);
+    awaitChannel(seed::OtherServerChannel);
+    const Entry other{room->channelInfo(), watched};
+    // What the accepted answer does.
+    const auto accepted = [&](const Entry& entry) {
+        watched = entry.second;
+        room->switchBroadcast(entry.first);
+    };
+
+    room->closeBroadcast();
+    accepted(free);
+    awaitChannel(seed::FreeChannel);
+
+    QObject context;
+    QObject::connect(&client.navigator(), &Navigator::pageAboutToChange, &context, [&] {
+        if (room)
+            accepted(other);
+    });
+    room->closeBroadcast();
+    client.await([&] { return !room; }, u"the room to go"_s);
+    room = &awaitLiveRoom(client);
+    EXPECT_EQ(room->channelInfo().idx, seed::OtherServerChannel);
+    EXPECT_EQ(client.navigator().stack(Tab::Live).depth(), 2);
+    EXPECT_FALSE(isPresentIn(seed::FreeChannel));
+}
+
 // A portrait room shows no tabs, so the lists are driven directly.
 TEST_F(Switching, FiftyInARowLeaveOnePlayerOneChatAndTheRightPicture)
 {
