@@ -115,9 +115,24 @@ void BroadcastingViewPage::openChannel(const ChannelInfo& channel)
 
     if (m_isCaster)
         m_tick.requestFanRanking();
-    else
+    else if (m_services.device.isActive())
         m_video.play(channel);
+    else
+        playOnReturn();
     m_services.functions.requestUserInfoAPI();
+}
+
+// An answer paid for before the user left the application opens its room all the same, but nothing plays in the
+// background.
+void BroadcastingViewPage::playOnReturn()
+{
+    connect(
+        &m_services.device, &Device::activated, this,
+        [this] {
+            if (!m_leaving && !m_nextChannel)
+                m_video.play(m_channelInfo);
+        },
+        Qt::SingleShotConnection);
 }
 
 void BroadcastingViewPage::broadcastingStartAlert()

@@ -85,6 +85,7 @@ private:
     void connectLifecycle();
     void connectChat();
     void openChannel(const ChannelInfo& channel);
+    void playOnReturn();
     void goLive(const ChannelInfo& record);
     void playerStarted();
     void playerClosed();

@@ -1,6 +1,7 @@
 #include "Fixture.h"
 #include "lists/FavorListPage.h"
 #include "lists/LiveListPage.h"
+#include "room/BroadcastingViewPage.h"
 #include "services/Messages.h"
 #include "shell/PopupManager.h"
 #include "support/Channels.h"
@@ -224,6 +225,20 @@ TEST_F(LiveTab, APaidEntryOpensItsRoomThoughTheListReloadsAndIsTappedAgain)
 
     expectPaidRoomOn(paid, Tab::Live);
     EXPECT_EQ(http().count(u"dealLive/watch"_s), 1);
+}
+
+TEST_F(LiveTab, APaidEntryAnsweredInTheBackgroundOpensItsRoomToPlayOnReturn)
+{
+    devserver::Hold paid = payForEntry();
+    client.fake.device.setActive(false);
+    expectPaidRoomOn(paid, Tab::Live);
+    auto& room = client.awaitPage<BroadcastingViewPage>();
+
+    // Nothing has called on the media server yet: its connection deadline starts with the return.
+    const int deadlines = client.fake.clock.pending(Clock::Purpose::Deadline);
+    client.fake.device.setActive(true);
+    EXPECT_EQ(client.fake.clock.pending(Clock::Purpose::Deadline), deadlines + 1);
+    ASSERT_EVENTUALLY(room.play_on());
 }
 
 TEST_F(LiveTab, APaidEntryOpensItsRoomEvenAfterTheUserHasLeftTheTab)
