@@ -200,8 +200,10 @@ void BroadcastingViewPage::exitConfirmed()
 
 void BroadcastingViewPage::closeBroadcast()
 {
+    // A switch under way has been paid for, so it goes on; its stream waits for the user if they have left.
+    if (m_nextChannel)
+        return;
     m_leaving = true;
-    m_nextChannel.reset();
     if (m_beforeStart)
         goBeforeBroadcast({});
     else

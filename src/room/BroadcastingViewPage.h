@@ -48,7 +48,7 @@ public:
     void activate() override;
     void backClickHandler() override;
 
-    /// Begins leaving, without asking, even in the middle of a switch: nothing plays in the background.
+    /// Begins leaving, without asking, unless a switch is under way.
     void closeBroadcast();
     /// Ends the present visit, and then watches \a channel, whose watch request was accepted, in the same page. A
     /// room that is leaving switches instead; one that has gone opens \a channel as a room of its own.

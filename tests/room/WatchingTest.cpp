@@ -180,10 +180,16 @@ TEST_F(Watching, ASwitchKeepsThePageAndNothingOfTheOldVisit)
     client.fake.device.setDeviceOrientation(Device::Orientation::RotatedRight);
     EXPECT_FALSE(room.orientation()->turned());
 
-    // Going to the background in the middle of a switch must not start the next stream.
+    // Going to the background in the middle of a switch ends the old stream, and the next one waits for the return.
+    const QPointer<Player> old = room.video()->player();
     room.switchBroadcast(portrait);
     client.fake.device.setActive(false);
-    expectRoomGone(client);
+    ASSERT_EVENTUALLY(!old && client.page<BroadcastingViewPage>() == &room);
+    EXPECT_FALSE(room.play_on());
+    const int deadlines = client.fake.clock.pending(Clock::Purpose::Deadline);
+    client.fake.device.setActive(true);
+    EXPECT_EQ(client.fake.clock.pending(Clock::Purpose::Deadline), deadlines + 1) << "the media server's";
+    ASSERT_EVENTUALLY(room.play_on());
 }
 
 TEST_F(Watching, OrientationKeyboardAndTaps)
