@@ -1,7 +1,9 @@
 #include "Footprint.h"
 
 #include <filesystem>
+#include <fstream>
 #include <malloc.h>
+#include <string>
 
 // Null unless a sanitizer has replaced the allocator.
 extern "C" [[gnu::weak]] size_t __sanitizer_get_current_allocated_bytes();
@@ -12,6 +14,20 @@ namespace {
 int entriesOf(const char* folder)
 {
     return int(std::distance(std::filesystem::directory_iterator(folder), {}));
+}
+
+// Qt's thread pools start threads as work comes and end them when idle, up to a bound of their own, so how many
+// there are says more about timing than about a leak.
+int threadsOutsidePools()
+{
+    int count = 0;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        std::ifstream comm(task.path() / "comm");
+        std::string name;
+        std::getline(comm, name);
+        count += name != "Thread (pooled)";
+    }
+    return count;
 }
 
 size_t heapBytes()
@@ -26,7 +42,7 @@ size_t heapBytes()
 
 Footprint Footprint::now()
 {
-    return {entriesOf("/proc/self/fd"), entriesOf("/proc/self/task"), qint64(heapBytes() / 1024)};
+    return {entriesOf("/proc/self/fd"), threadsOutsidePools(), qint64(heapBytes() / 1024)};
 }
 
 } // namespace pavilo::test
