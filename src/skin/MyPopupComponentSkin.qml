@@ -29,17 +29,19 @@ T.Pane {
     background: Rectangle {
         radius: Theme.radiusLarge
         color: Theme.surface
+    }
 
-        IconButton {
-            objectName: "closeButton"
-            x: parent.width - width - Theme.spaceSmall
-            y: 34
-            visible: card.closable
-            size: 112
-            icon.name: card.closable ? "close" : ""
-            color: Theme.textSecondary
-            onClicked: card.closeClicked()
-        }
+    IconButton {
+        objectName: "closeButton"
+        // On the card itself: inside the background it would lie beneath the card, which swallows every press.
+        parent: card
+        x: card.width - width - Theme.spaceSmall
+        y: 34
+        visible: card.closable
+        size: 112
+        icon.name: card.closable ? "close" : ""
+        color: Theme.textSecondary
+        onClicked: card.closeClicked()
     }
 
     contentItem: ColumnLayout {

@@ -52,6 +52,15 @@ TEST_F(HeartJourney, AStickerSurvivesADoubleTapAndARangeStartsASeries)
     EXPECT_THAT(amountsSent(), ElementsAre(11, 3, 4));
 }
 
+TEST_F(HeartJourney, TheCornerButtonClosesThePopupWithoutSending)
+{
+    openPopup();
+    fill(u"txtSendHeart"_s, u"5"_s);
+    window.click(u"closeButton"_s);
+    ASSERT_EVENTUALLY(!client.popup<HeartPopup>());
+    EXPECT_THAT(amountsSent(), testing::IsEmpty());
+}
+
 TEST_F(HeartJourney, ADoubleTapOnGiveDoesNotAnswerTheQuestionThatOpensUnderIt)
 {
     client.services().sharedObj.openMyAlertForPresent(server.account(seed::Caster).idx, &window, {});
