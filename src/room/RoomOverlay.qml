@@ -48,7 +48,7 @@ Item {
 
     RoomTools {
         anchors.right: !overlay.split && adultMark.visible ? adultMark.left : parent.right
-        anchors.rightMargin: !overlay.split && adultMark.visible ? Theme.spaceTiny : 30
+        anchors.rightMargin: !overlay.split && adultMark.visible ? Theme.spaceTiny : overlay.sideInset + 30
         y: overlay.split ? parent.height - ticker.reserved - height - 24 : 15
         visible: overlay.controlsShown && !(overlay.split && userList.visible)
         page: overlay.page
