@@ -94,11 +94,6 @@ void Device::setSoftKeyboardRectangle(QSize rectangle)
         emit softKeyboardClosed();
 }
 
-void Device::setSoftKeyboardHeight(int height)
-{
-    setSoftKeyboardRectangle({isLandscape() ? screen().height : screen().width, height});
-}
-
 void Device::invoke(const QString& url)
 {
     m_invocations.append(url);

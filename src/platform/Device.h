@@ -88,8 +88,6 @@ protected:
     void setActive(bool active);
     /// In device pixels; no height while the keyboard is down.
     void setSoftKeyboardRectangle(QSize rectangle);
-    /// A keyboard as wide as the screen is now.
-    void setSoftKeyboardHeight(int height);
     void invoke(const QString& url);
 
     void connectNotify(const QMetaMethod& signal) override;

@@ -26,8 +26,12 @@ public:
     using Device::invoke;
     using Device::setActive;
     using Device::setDeviceOrientation;
-    using Device::setSoftKeyboardHeight;
     using Device::setSoftKeyboardRectangle;
+    /// A keyboard as wide as the screen is now.
+    void setSoftKeyboardHeight(int height)
+    {
+        setSoftKeyboardRectangle({isLandscape() ? screen().height : screen().width, height});
+    }
     void changeNetwork(const QList<NetworkInterface>& now);
 
     QString versionText() const override { return version; }
