@@ -115,21 +115,11 @@ SwsContext* ImageScaler::scalerFor(const AVFrame& source, QSize size)
 {
     // Shrinking by area, which also grows bilinearly, with colours shared between neighbours: libswscale's other ways
     // cost up to four times as much.
-    bool made = false;
-    SwsContext* scaler =
-        m_scaling.context({source.width, source.height, source.format, size, AV_PIX_FMT_RGB32, SWS_AREA}, &made);
-    if (!scaler)
-        return nullptr;
     const auto format = AVPixelFormat(source.format);
     const bool fullRange = source.color_range == AVCOL_RANGE_JPEG || format == AV_PIX_FMT_YUVJ420P
                            || format == AV_PIX_FMT_YUVJ422P || format == AV_PIX_FMT_YUVJ444P;
-    const std::pair colours{matrixOf(source.colorspace), fullRange};
-    if (made || colours != m_colours) {
-        m_colours = colours;
-        sws_setColorspaceDetails(scaler, sws_getCoefficients(colours.first), colours.second,
-                                 sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
-    }
-    return scaler;
+    return m_scaling.context({source.width, source.height, source.format, size, AV_PIX_FMT_RGB32, SWS_AREA,
+                              matrixOf(source.colorspace), fullRange});
 }
 
 void ImageScaler::receive(const Scaled& scaled)

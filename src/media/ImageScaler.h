@@ -63,7 +63,6 @@ private:
 
     // The worker's side.
     Scaling m_scaling;
-    std::pair<int, bool> m_colours{-1, false}; ///< the matrix and range that the scaler was set to
     std::shared_ptr<ImagePool> m_pool;
 
     Handover<Scaled> m_images;

@@ -13,12 +13,9 @@ Scaling::~Scaling()
     sws_freeContext(m_context);
 }
 
-SwsContext* Scaling::context(const ScalingShape& shape, bool* made)
+SwsContext* Scaling::context(const ScalingShape& shape)
 {
-    const bool changed = m_shape != shape;
-    if (made)
-        *made = changed;
-    if (!changed)
+    if (m_shape == shape)
         return m_context;
     // One that cannot be made is not tried again for every frame.
     m_shape = shape;
@@ -27,6 +24,9 @@ SwsContext* Scaling::context(const ScalingShape& shape, bool* made)
     m_context =
         sws_getCachedContext(nullptr, shape.width, shape.height, AVPixelFormat(shape.format), shape.size.width(),
                              shape.size.height(), AVPixelFormat(shape.target), shape.flags, nullptr, nullptr, nullptr);
+    if (m_context && shape.matrix >= 0)
+        sws_setColorspaceDetails(m_context, sws_getCoefficients(shape.matrix), shape.fullRange,
+                                 sws_getCoefficients(SWS_CS_DEFAULT), 1, 0, 1 << 16, 1 << 16);
     return m_context;
 }
 

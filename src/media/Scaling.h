@@ -8,7 +8,8 @@ struct SwsContext;
 
 namespace pavilo::media {
 
-/// What a libswscale context converts: a source's sides and pixel format, to a size and pixel format.
+/// What a libswscale context converts: a source's sides and pixel format, to a size and pixel format; and, with a
+/// `matrix`, the source's colour matrix and range, converted to full-range RGB.
 struct ScalingShape {
     int width = 0;
     int height = 0;
@@ -16,6 +17,8 @@ struct ScalingShape {
     QSize size;
     int target = -1;
     int flags = 0;
+    int matrix = -1; ///< An SWS_CS_ value; -1 leaves libswscale's own.
+    bool fullRange = false;
 
     bool operator==(const ScalingShape&) const = default;
 };
@@ -29,8 +32,8 @@ public:
     ~Scaling();
     Q_DISABLE_COPY_MOVE(Scaling)
 
-    /// Null if libswscale cannot convert \a shape. \a made tells whether the context is a new one.
-    SwsContext* context(const ScalingShape& shape, bool* made = nullptr);
+    /// Null if libswscale cannot convert \a shape.
+    SwsContext* context(const ScalingShape& shape);
 
 private:
     SwsContext* m_context = nullptr;
