@@ -53,6 +53,13 @@ QString windowAt(int column)
     return u"%1x%2+%3+0"_s.arg(Stage::windowSize.width()).arg(Stage::windowSize.height()).arg(Stage::columnX(column));
 }
 
+// ffmpeg decoding the stream and showing nothing: the floor of what playing it can cost.
+QStringList decodingOnly(const QString& server, const QString& application, const QString& name)
+{
+    return u"-v fatal -nostdin -rtmp_app %1 -rtmp_playpath %2 -i %3 -f null -"_s.arg(application, name, server)
+        .split(u' ');
+}
+
 } // namespace
 
 Figures measureDecoding(Stage& stage)
@@ -61,9 +68,7 @@ Figures measureDecoding(Stage& stage)
     Comparison cpu;
     for (int run = 0; run < runs; ++run) {
         Subject ours(Stage::program(u"decoder"_s), {server, name});
-        const Subject peer(u"ffmpeg"_s, u"-v fatal -nostdin -rtmp_app %1 -rtmp_playpath %2 -i %3 -f null -"_s
-                                            .arg(application, name, server)
-                                            .split(u' '));
+        const Subject peer(u"ffmpeg"_s, decodingOnly(server, application, name));
         const CpuUse use = measureCpu(ours, {&peer});
         cpu.add(use.ours, use.peers[0]);
     }
@@ -87,9 +92,6 @@ Figures measureQuietRoom(Stage& stage)
                                    .arg(Stage::columnX(3))
                                    .arg(application, name, server)
                                    .split(u' ');
-    const QStringList floor =
-        u"-v fatal -nostdin -rtmp_app %1 -rtmp_playpath %2 -i %3 -f null -"_s.arg(application, name, server)
-            .split(u' ');
 
     Comparison cpu;
     Comparison cpuX11;
@@ -101,7 +103,7 @@ Figures measureQuietRoom(Stage& stage)
         const Subject gpu(u"mpv"_s, mpv(u"gpu"_s, 1));
         const Subject x11(u"mpv"_s, mpv(u"x11"_s, 2));
         const Subject player(u"ffplay"_s, ffplay);
-        const Subject decoder(u"ffmpeg"_s, floor);
+        const Subject decoder(u"ffmpeg"_s, decodingOnly(server, application, name));
         const auto ours = stage.viewer(seed::Viewer, seed::FreeChannel);
         const CpuUse use = measureCpu(*ours, {&gpu, &x11, &player, &decoder});
         // A picture that comes too late is still decoded, but not drawn, and that must not pass for thrift.
@@ -110,8 +112,9 @@ Figures measureQuietRoom(Stage& stage)
         cpuX11.add(shownCpu, use.peers[1]);
         cpuFfplay.add(shownCpu, use.peers[2]);
         cpuFloor.add(shownCpu, use.peers[3]);
-        memory.add(ours->peakResidentMiB(), gpu.peakResidentMiB());
-        memoryX11.add(ours->peakResidentMiB(), x11.peakResidentMiB());
+        const double oursMiB = ours->peakResidentMiB();
+        memory.add(oursMiB, gpu.peakResidentMiB());
+        memoryX11.add(oursMiB, x11.peakResidentMiB());
     }
     const QString percent = u"% of a core"_s;
     return {{u"room_cpu"_s, cpu.figure(percent)},

@@ -29,13 +29,14 @@ void FrameWatch::noteScene()
 
 void FrameWatch::frameSwapped()
 {
-    const bool isSoftware = m_window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
     ++m_frames;
     if (m_drawing.hasRow && !m_shown.hasRow)
         remote::report(u"row"_s);
-    if (m_drawing.pictureTime != m_shown.pictureTime && ++m_pictures == 1)
+    if (m_drawing.pictureTime != m_shown.pictureTime && ++m_pictures == 1) {
+        const bool isSoftware = m_window.rendererInterface()->graphicsApi() == QSGRendererInterface::Software;
         remote::report(u"picture"_s,
                        {{u"width"_s, m_window.width()}, {u"height"_s, m_window.height()}, {u"software"_s, isSoftware}});
+    }
     if (m_drawing.flashing && !m_shown.flashing)
         remote::report(u"flash"_s);
     m_shown = m_drawing;
