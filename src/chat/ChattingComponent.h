@@ -109,10 +109,7 @@ signals:
     void detached();
 
 private:
-    bool turned() const
-    {
-        return m_orientation == Device::Orientation::RotatedLeft || m_orientation == Device::Orientation::RotatedRight;
-    }
+    bool turned() const { return Device::isSideways(m_orientation); }
     void listenTo(Chatting& visit);
     void addMsg(const ChatLine& line);
     void keyboardOpened(QSize rectangle);

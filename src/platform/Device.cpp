@@ -6,17 +6,18 @@ namespace pavilo {
 
 namespace {
 
-bool isSideways(Device::Orientation orientation)
-{
-    return orientation == Device::Orientation::RotatedRight || orientation == Device::Orientation::RotatedLeft;
-}
-
 bool fits(Device::Orientation orientation, Device::AspectRatio ratio)
 {
-    return ratio == Device::AspectRatio::Any || isSideways(orientation) == (ratio == Device::AspectRatio::Landscape);
+    return ratio == Device::AspectRatio::Any
+           || Device::isSideways(orientation) == (ratio == Device::AspectRatio::Landscape);
 }
 
 } // namespace
+
+bool Device::isSideways(Orientation orientation)
+{
+    return orientation == Orientation::RotatedRight || orientation == Orientation::RotatedLeft;
+}
 
 bool Device::isIOS() const
 {

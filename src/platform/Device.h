@@ -59,6 +59,7 @@ public:
     /// How the screen is turned.
     Orientation orientation() const { return m_orientation; }
     bool isLandscape() const;
+    static bool isSideways(Orientation orientation);
     AspectRatio aspectRatio() const { return m_aspectRatio; }
     /// Turns the screen at once if it has the other shape.
     void setAspectRatio(AspectRatio ratio);
