@@ -201,9 +201,9 @@ std::optional<QVariant> ChatRoom::admitToChat(const Peer& writer, const QString&
 
 std::optional<QVariant> ChatRoom::admitToList(const Peer& writer, const QString& slot, const QVariant& value) const
 {
-    const Standing standing = standingOf(writer.userId);
     if (slot == writer.userId)
         return ownRecord(writer.userId, value);
+    const Standing standing = standingOf(writer.userId);
     if (standing == Standing::Operator)
         return value;
     if (slot == m_casterId || !value.isValid() || standing == Standing::Viewer)
