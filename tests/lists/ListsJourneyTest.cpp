@@ -59,10 +59,8 @@ TEST_F(ListsJourney, AFreeRoomHasNoTypeMarkAndAThumbnailThatFailsLeavesItsPlaceE
     LiveListComponent& list = awaitLiveList(client);
     awaitRows(client, list);
     QQuickItem& rows = window.await(u"rows"_s);
-    const auto rowOf = [&](const QString& code) -> QQuickItem& {
-        const QList<LiveRow>& shown = list.rows()->rows();
-        const auto at = std::ranges::find(shown, code, [](const LiveRow& row) { return row.channelObj.idx; });
-        QMetaObject::invokeMethod(&rows, "positionViewAtIndex", Q_ARG(int, int(at - shown.begin())),
+    const auto rowItem = [&](const QString& code) -> QQuickItem& {
+        QMetaObject::invokeMethod(&rows, "positionViewAtIndex", Q_ARG(int, rowOf(list, code)),
                                   Q_ARG(int, 1 /* ListView.Beginning */));
         const QString title = server.channel(code).title;
         const auto find = [&]() -> QQuickItem* {
@@ -79,8 +77,8 @@ TEST_F(ListsJourney, AFreeRoomHasNoTypeMarkAndAThumbnailThatFailsLeavesItsPlaceE
         return row.findChild<QQuickItem*>(QString::fromLatin1(name));
     };
 
-    EXPECT_TRUE(child(rowOf(seed::PasswordChannel), "categoryImg")->isVisible());
-    QQuickItem& free = rowOf(seed::FreeChannel);
+    EXPECT_TRUE(child(rowItem(seed::PasswordChannel), "categoryImg")->isVisible());
+    QQuickItem& free = rowItem(seed::FreeChannel);
     EXPECT_FALSE(child(free, "categoryImg")->isVisible());
 
     QQuickItem& thumbnail = *child(free, "uPic");
@@ -102,12 +100,9 @@ TEST_F(ListsJourney, AReloadAfterAWrongPasswordKeepsThePlaceSoTheNextTapLandsOnT
     LiveListComponent& list = awaitLiveList(client);
     window.click(u"최신순"_s);
     awaitRows(client, list);
-    const QList<LiveRow>& rows = list.rows()->rows();
-    const auto locked =
-        std::ranges::find(rows, seed::PasswordChannel, [](const LiveRow& row) { return row.channelObj.idx; });
-    ASSERT_NE(locked, rows.end());
-    QMetaObject::invokeMethod(&window.await(u"rows"_s), "positionViewAtIndex", Q_ARG(int, int(locked - rows.begin())),
-                              Q_ARG(int, 1));
+    const int locked = rowOf(list, seed::PasswordChannel);
+    ASSERT_GE(locked, 0);
+    QMetaObject::invokeMethod(&window.await(u"rows"_s), "positionViewAtIndex", Q_ARG(int, locked), Q_ARG(int, 1));
     window.settle();
     window.screenshot(u"live-scrolled"_s);
 

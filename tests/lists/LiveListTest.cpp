@@ -41,13 +41,6 @@ protected:
         LiveListComponent& list = start();
         return payHeld([&] { tapChannel(client, list, seed::PaidChannel); }, meanwhile);
     }
-
-    static int rowOf(LiveList& list, const QString& code)
-    {
-        const QList<LiveRow>& rows = list.rows()->rows();
-        const auto found = std::ranges::find(rows, code, [](const LiveRow& row) { return row.channelObj.idx; });
-        return found == rows.end() ? -1 : int(found - rows.begin());
-    }
 };
 
 TEST_F(LiveTab, FillsRowByRowAndALaterResultReplacesTheRows)

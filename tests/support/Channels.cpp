@@ -7,7 +7,6 @@
 using namespace Qt::StringLiterals;
 
 namespace pavilo::test {
-namespace {
 
 int rowOf(LiveList& list, const QString& code)
 {
@@ -17,8 +16,6 @@ int rowOf(LiveList& list, const QString& code)
     }
     return -1;
 }
-
-} // namespace
 
 void awaitRows(TestClient& client, LiveList& list)
 {

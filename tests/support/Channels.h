@@ -11,6 +11,8 @@ namespace pavilo::test {
 
 class TestClient;
 
+/// The row that shows the channel, or -1.
+int rowOf(LiveList& list, const QString& code);
 /// Waits for the list's fetch, and moves the clock on by the 10 ms a row that a first fill takes.
 void awaitRows(TestClient& client, LiveList& list);
 /// Selects the live tab and returns its list, filled.
