@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/APIManager.h"
+#include "support/Channels.h"
 #include "support/TestClient.h"
 
 #include <functional>
@@ -18,18 +19,9 @@ protected:
         return client.fake.device.openedUrls.value(client.fake.device.openedUrls.size() - 1).fileName();
     }
 
-    /// Taps a paid channel with \a tap and confirms its price; the server holds the "spon" that it sent. \a meanwhile
-    /// runs while the price is on the screen.
     devserver::Hold payHeld(const std::function<void()>& tap, const std::function<void()>& meanwhile = {})
     {
-        devserver::Hold paid = http().holdNext(QStringLiteral("dealLive/spon"));
-        tap();
-        client.await([&] { return !client.message().isNull(); }, QStringLiteral("the offer"));
-        if (meanwhile)
-            meanwhile();
-        client.confirm();
-        client.await([&] { return paid.arrived(); }, QStringLiteral("the spon"));
-        return paid;
+        return test::payHeld(server, client, tap, meanwhile);
     }
 
     /// Lets the held "spon" go: the paid channel's room opens on \a tab, for the ten hearts spent once.

@@ -201,11 +201,7 @@ TEST_F(Casting, AStartAcceptedAfterLeavingIsEndedAtOnce)
 TEST_F(Casting, NoBroadcastStartsWhileAPaidEntryAwaitsItsAnswer)
 {
     server.feed(seed::PaidChannel);
-    devserver::Hold paid = server.http().holdNext(u"dealLive/spon"_s);
-    tapChannel(client, seed::PaidChannel);
-    client.await([&] { return !client.message().isNull(); }, u"the offer"_s);
-    client.confirm();
-    ASSERT_EVENTUALLY(paid.arrived());
+    devserver::Hold paid = payHeld(server, client, [&] { tapChannel(client, seed::PaidChannel); });
 
     BroadcastSettingPage& setUp = openSetUp(client);
     setUp.form()->title = u"시험 방송"_s;

@@ -206,11 +206,7 @@ TEST_F(Switching, OnlyAnAcceptedEntrySwitchesAndASentOneAlwaysDoes)
 
     // Whatever the lists do meanwhile, a request that was sent opens its room, and a second one waits for it.
     server.account(seed::Viewer).hearts = 100;
-    devserver::Hold paid = server.http().holdNext(u"dealLive/spon"_s);
-    tapChannel(client, live, seed::PaidChannel);
-    client.await([&] { return !client.message().isNull(); }, u"the offer"_s);
-    client.confirm();
-    ASSERT_EVENTUALLY(paid.arrived());
+    devserver::Hold paid = payHeld(server, client, [&] { tapChannel(client, live, seed::PaidChannel); });
     showFavourites().channelClick(0);
     EXPECT_EQ(client.message(), u"방송 입장 중 입니다."_s);
     client.confirm();
@@ -240,11 +236,7 @@ TEST_F(Switching, ASwitchPaidForJustBeforeLeavingOpensItsRoomAfterwards)
 {
     start({seed::FreeChannel, seed::PaidChannel});
     server.account(seed::Viewer).hearts = 100;
-    devserver::Hold paid = server.http().holdNext(u"dealLive/spon"_s);
-    tapChannel(client, showLiveList(), seed::PaidChannel);
-    client.await([&] { return !client.message().isNull(); }, u"the offer"_s);
-    client.confirm();
-    ASSERT_EVENTUALLY(paid.arrived());
+    devserver::Hold paid = payHeld(server, client, [&] { tapChannel(client, showLiveList(), seed::PaidChannel); });
 
     exitRoom(server, client, {});
     client.await([&] { return !room && client.page<LiveListPage>(); }, u"the live list"_s);

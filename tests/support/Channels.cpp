@@ -66,4 +66,17 @@ void enterChannel(TestClient& client, const QString& code, const QString& passwo
         u"the room of "_s + code);
 }
 
+devserver::Hold payHeld(devserver::DevServer& server, TestClient& client, const std::function<void()>& tap,
+                        const std::function<void()>& meanwhile)
+{
+    devserver::Hold paid = server.http().holdNext(u"dealLive/spon"_s);
+    tap();
+    client.await([&] { return !client.message().isNull(); }, u"the offer"_s);
+    if (meanwhile)
+        meanwhile();
+    client.confirm();
+    client.await([&] { return paid.arrived(); }, u"the spon"_s);
+    return paid;
+}
+
 } // namespace pavilo::test

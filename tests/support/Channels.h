@@ -1,11 +1,19 @@
 #pragma once
 
+#include "devserver/Script.h"
+
 #include <QString>
+
+#include <functional>
 
 namespace pavilo {
 class LiveList;
 class LiveListComponent;
 } // namespace pavilo
+
+namespace pavilo::devserver {
+class DevServer;
+}
 
 namespace pavilo::test {
 
@@ -22,6 +30,10 @@ LiveListComponent& awaitLiveList(TestClient& client);
 void tapChannel(TestClient& client, LiveList& list, const QString& code);
 /// The same on the live tab, reloading its list if the channel is newer than that.
 void tapChannel(TestClient& client, const QString& code);
+/// Taps a paid channel with \a tap and confirms its price; the server holds the "spon" that it sent. \a meanwhile
+/// runs while the price is on the screen.
+devserver::Hold payHeld(devserver::DevServer& server, TestClient& client, const std::function<void()>& tap,
+                        const std::function<void()>& meanwhile = {});
 /// Taps it on the live tab, accepts the adult notice, types the password, and returns when the room is shown.
 void enterChannel(TestClient& client, const QString& code, const QString& password = {});
 
