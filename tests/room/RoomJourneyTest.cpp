@@ -212,10 +212,7 @@ TEST_F(RoomJourney, ATapOnAChatLineScrolledBackOpensItsSendersMenuWhileLinesArri
     window.settle();
     QQuickItem& list = window.await(u"chatList"_s);
     const QPoint at = list.mapToScene({list.width() / 3, list.height() / 2}).toPoint();
-    const auto wheel = [&](int notches) {
-        QWheelEvent event(at, window.mapToGlobal(at), {}, {0, 120 * notches}, {}, {}, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(&window, &event);
-    };
+    const auto wheel = [&](int notches) { window.wheel(at, notches); };
     wheel(1);
     wheel(1);
     const QString aimed = lineAt(window, at);

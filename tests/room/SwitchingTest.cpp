@@ -104,10 +104,7 @@ void expectWholeMessage(TestWindow& window, int lines)
     for (QQuickItem* part : {&messages, &window.await(u"confirmButton"_s)})
         EXPECT_TRUE(screen.contains(part->mapRectToScene({{}, part->size()}))) << part->objectName().toStdString();
     const QPoint over = messages.mapToScene(QRectF({}, messages.size()).center()).toPoint();
-    for (int notch = 0; notch < 20; ++notch) {
-        QWheelEvent wheel(over, window.mapToGlobal(over), {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(&window, &wheel);
-    }
+    window.wheel(over, -20);
     EXPECT_EQ(messages.property("contentY").toReal(), messages.property("contentHeight").toReal() - messages.height());
 }
 
@@ -131,10 +128,7 @@ TEST_F(Switching, ALongRefusalShowsWholeAndTheReadAgainFavouritesKeepTheirPlaceF
     // The last favourite, wheeled into view.
     QQuickItem& first = window.await(u"단골0님의 방송국"_s);
     const QPoint inList = first.mapToScene(QRectF({}, first.size()).center()).toPoint();
-    for (int notch = 0; notch < 20; ++notch) {
-        QWheelEvent wheel(inList, window.mapToGlobal(inList), {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
-        QCoreApplication::sendEvent(&window, &wheel);
-    }
+    window.wheel(inList, -20);
     window.settle();
     QQuickItem& last = window.await(u"단골9님의 방송국"_s);
     const QPoint place = last.mapToScene(QRectF({}, last.size()).center()).toPoint();

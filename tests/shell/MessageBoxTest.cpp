@@ -55,10 +55,7 @@ TEST(MessageBox, ALongMessageScrollsInsideABoxThatStaysOnTheScreen)
         }
 
         const QPoint over = messages.mapToScene(QRectF({}, messages.size()).center()).toPoint();
-        for (int notch = 0; notch < 20; ++notch) {
-            QWheelEvent wheel(over, window.mapToGlobal(over), {}, {0, -120}, {}, {}, Qt::NoScrollPhase, false);
-            QCoreApplication::sendEvent(&window, &wheel);
-        }
+        window.wheel(over, -20);
         EXPECT_EQ(messages.property("contentY").toReal(), hidden);
         // The message still has the keyboard inside its scroller.
         if (orientation == Device::Orientation::Default)

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QQmlEngine>
 #include <QTest>
+#include <QWheelEvent>
+
+#include <cstdlib>
 
 using namespace Qt::StringLiterals;
 
@@ -111,6 +114,14 @@ void TestWindow::press(Qt::Key key)
     takeKeyboard();
     QTest::keyClick(this, key);
     processEvents();
+}
+
+void TestWindow::wheel(QPoint at, int notches)
+{
+    for (int notch = 0; notch < std::abs(notches); ++notch) {
+        QWheelEvent event(at, mapToGlobal(at), {}, {0, notches > 0 ? 120 : -120}, {}, {}, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(this, &event);
+    }
 }
 
 void TestWindow::settle()

@@ -28,6 +28,8 @@ public:
     /// Any text, Hangul too, into the item that has the keyboard.
     void type(const QString& text);
     void press(Qt::Key key);
+    /// Turns the mouse wheel over \a at, an event for each notch; a positive count rolls it away from the user.
+    void wheel(QPoint at, int notches);
 
     /// Waits until the splash and the slide between pages are over and the layout is drawn.
     void settle();
