@@ -20,7 +20,7 @@ void ListPage::activate()
     m_services.device.lockPortrait();
 }
 
-void openRoom(APIManager& holders, PageStack& stack, const ChannelInfo& channel)
+void openRoom(APIManager& holders, PageStack& stack, const Admission& admission)
 {
     // After a logout meanwhile the list's tab may be barred to guests, and nobody is left to watch what was paid.
     if (!holders.login_data)
@@ -33,8 +33,9 @@ void openRoom(APIManager& holders, PageStack& stack, const ChannelInfo& channel)
     // A record held without a room to clear it would bar every later entry.
     if (&navigator.selectedStack() != &stack || holders.channel_now_data)
         return;
-    holders.channel_now_data = channel;
-    stack.push(Route::BroadcastingView, QVariant::fromValue(channel));
+    holders.channel_now_data = admission.channel;
+    holders.live_watch_data = admission.watch;
+    stack.push(Route::BroadcastingView, QVariant::fromValue(admission.channel));
 }
 
 void ListPage::follow(WatchEntry& entry)
@@ -42,8 +43,8 @@ void ListPage::follow(WatchEntry& entry)
     connect(&entry, &WatchEntry::verificationWanted, this,
             [this](const QVariant& pageData) { push(Route::AdultAuth, pageData); });
     // The user may have gone elsewhere while the answer was on its way; it was paid for all the same.
-    const auto open = [&holders = m_services.holders, &stack = stack()](const ChannelInfo& channel) {
-        openRoom(holders, stack, channel);
+    const auto open = [&holders = m_services.holders, &stack = stack()](const Admission& admission) {
+        openRoom(holders, stack, admission);
     };
     connect(&entry, &WatchEntry::accepted, this, open);
     entry.setCarryOver(open);

@@ -6,11 +6,11 @@ namespace pavilo {
 
 class APIManager;
 class WatchEntry;
-struct ChannelInfo;
+struct Admission;
 struct Services;
 
 /// Shows the room of an accepted entry on the tab of that stack, unless another room is open.
-void openRoom(APIManager& holders, PageStack& stack, const ChannelInfo& channel);
+void openRoom(APIManager& holders, PageStack& stack, const Admission& admission);
 
 /// A tab's first page from which broadcasts are entered.
 class ListPage : public pavilo::Page {

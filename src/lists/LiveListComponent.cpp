@@ -1,5 +1,6 @@
 #include "lists/LiveListComponent.h"
 
+#include "model/GlobalVars.h"
 #include "services/APIManager.h"
 #include "services/AppService.h"
 #include "services/Services.h"
@@ -25,7 +26,8 @@ void LiveListComponent::init()
     // Before the version check there is no server to ask.
     if (m_returning || holders.version_data.serverApi.isEmpty())
         return;
-    if (holders.connect_app_url == holders.version_data.serverApp)
+    // An entry on its way to another server keeps the connection there, where its room is to be watched.
+    if (holders.connect_app_url == holders.version_data.serverApp || services().vars.watch_request)
         return requestChannelListAPI();
 
     setReturning(true);

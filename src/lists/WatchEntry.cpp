@@ -10,6 +10,7 @@
 #include "services/APIService.h"
 #include "services/AppService.h"
 #include "services/GlobalFunctions.h"
+#include "services/Messages.h"
 #include "services/Services.h"
 #include "shell/PopupManager.h"
 #include "shell/SharedObj.h"
@@ -64,6 +65,50 @@ ChannelInfo completed(const WatchPolicy& policy, ChannelInfo channel, const Watc
 
 } // namespace
 
+/// One entry, from the tap to its answer. Once it is on its way it holds `watch_request`, which bars every other
+/// entry, and it outlives its list until the answer, which may have spent hearts.
+class WatchEntry::Attempt : public QObject {
+public:
+    Attempt(WatchEntry& entry, const ChannelInfo& channel)
+        : services(entry.m_services)
+        , policy(entry.m_policy)
+        , channel(channel)
+        , open(entry.m_carryOver)
+        , m_entry(&entry)
+    {
+    }
+
+    /// The request has its answer, or has failed: the bar is lifted, and an attempt whose list has gone goes too.
+    /// Returns the list, if it is still there.
+    WatchEntry* finish()
+    {
+        if (services.vars.watch_request == this)
+            services.vars.watch_request = nullptr;
+        if (!m_entry)
+            deleteLater();
+        return m_entry;
+    }
+
+    /// The answer of an attempt whose list has gone.
+    void answeredLate(const Answer& answer) const
+    {
+        if (answer && !answer.accepted())
+            return refusedLate(services, policy, answer);
+        if (!answer || !open)
+            return;
+        const WatchData watch = WatchData::from(answer.data);
+        open({completed(policy, channel, watch.media), watch});
+    }
+
+    Services& services;
+    const WatchPolicy& policy;
+    const ChannelInfo channel;
+    const CarryOver open;
+
+private:
+    QPointer<WatchEntry> m_entry;
+};
+
 WatchEntry::WatchEntry(Services& services, WatchSource source)
     : m_services(services)
     , m_policy(WatchPolicy::of(source))
@@ -72,8 +117,8 @@ WatchEntry::WatchEntry(Services& services, WatchSource source)
 
 WatchEntry::~WatchEntry()
 {
-    // The answer may have spent hearts, so it is still awaited; it deletes the attempt.
-    if (m_requesting)
+    // The answer may spend hearts, so it is still awaited; it deletes the attempt.
+    if (isOnItsWay())
         m_attempt.release()->setParent(&m_services.api);
 }
 
@@ -99,7 +144,7 @@ void WatchEntry::bookmarkChannelCheck(const QString& casterIdx)
 
 void WatchEntry::abandon()
 {
-    if (m_requesting)
+    if (isOnItsWay())
         return;
     m_attempt.reset();
     end();
@@ -110,27 +155,38 @@ bool WatchEntry::passesGuard()
     return !m_policy.guarded || m_services.functions.broadCastCall();
 }
 
-// Two answers could both be accepted and both charged, so a second entry waits for the first request's answer,
+// Two answers could both be accepted and both charged, so a second entry waits for the first one's answer,
 // whichever list sent it.
 bool WatchEntry::isUnderWay() const
 {
-    return m_enterViewOn || m_services.vars.watch_request_on;
+    return m_enterViewOn || m_services.vars.watch_request;
 }
 
-void WatchEntry::setRequesting(bool requesting)
+bool WatchEntry::isOnItsWay() const
 {
-    m_requesting = requesting;
-    m_services.vars.watch_request_on = requesting;
+    return m_attempt && m_services.vars.watch_request == m_attempt.get();
+}
+
+// A prompt answered late may find another list's entry on its way, sent while this one waited for the user.
+bool WatchEntry::sendOnItsWay()
+{
+    QPointer<QObject>& onItsWay = m_services.vars.watch_request;
+    if (onItsWay && onItsWay != m_attempt.get()) {
+        end();
+        m_services.popups.alert(messages::entering);
+        return false;
+    }
+    onItsWay = m_attempt.get();
+    return true;
 }
 
 void WatchEntry::begin(const ChannelInfo& channel)
 {
     if (isUnderWay())
-        return m_services.popups.alert(u"방송 입장 중 입니다."_s);
+        return m_services.popups.alert(messages::entering);
 
     abandon();
-    m_attempt = std::make_unique<QObject>();
-    m_channelTempData = channel;
+    m_attempt = std::make_unique<Attempt>(*this, channel);
     if (m_policy.offersWebPlayer && m_services.device.isIOS() && channel.encodeH264 == u"Y")
         return offerWebPlayer();
 
@@ -145,7 +201,7 @@ void WatchEntry::begin(const ChannelInfo& channel)
 void WatchEntry::offerWebPlayer()
 {
     const auto goPlayWeb = [this] {
-        m_services.device.openUrl(QUrl(m_channelTempData.webPlayerUrl + u"&sessKey="_s + m_services.holders.sessKey()));
+        m_services.device.openUrl(QUrl(m_attempt->channel.webPlayerUrl + u"&sessKey="_s + m_services.holders.sessKey()));
     };
     m_services.popups.show({.msg = u"해당 방송은 모바일 웹에서만\n시청이 가능합니다."_s,
                             .type = AlertType::Select,
@@ -168,7 +224,7 @@ void WatchEntry::checkViewLive()
 {
     if (refusedAsUnverified() || refusedAsFull())
         end();
-    else if (m_channelTempData.isPwd == u"Y")
+    else if (m_attempt->channel.isPwd == u"Y")
         askPassword();
     else
         startWatch({});
@@ -176,7 +232,7 @@ void WatchEntry::checkViewLive()
 
 bool WatchEntry::refusedAsUnverified()
 {
-    if (m_channelTempData.isAdult != u"Y" || userOf(m_services).authBirthdayAdultYN != u"N")
+    if (m_attempt->channel.isAdult != u"Y" || userOf(m_services).authBirthdayAdultYN != u"N")
         return false;
 
     PopupManager::Box box{.msg = u"19금 방송입니다.\n성인 인증 후 시청이 가능합니다."_s, .owner = m_attempt.get()};
@@ -193,9 +249,9 @@ bool WatchEntry::refusedAsUnverified()
 
 bool WatchEntry::refusedAsFull()
 {
-    if (m_channelTempData.users < m_channelTempData.userMax)
+    if (m_attempt->channel.users < m_attempt->channel.userMax)
         return false;
-    if (m_channelTempData.channelType == u"direct" && !m_policy.fullDirect.isEmpty()) {
+    if (m_attempt->channel.channelType == u"direct" && !m_policy.fullDirect.isEmpty()) {
         m_services.popups.alert(m_policy.fullDirect.toString());
         return true;
     }
@@ -223,58 +279,61 @@ void WatchEntry::askPassword()
 
 void WatchEntry::startWatch(const QString& password)
 {
+    if (!sendOnItsWay())
+        return;
     setBusyIndicatorOver(true);
-    const auto request = [this, password] { requestStartWatchAPI(u"watch"_s, "param[password]", password); };
+    Attempt& attempt = *m_attempt;
+    const auto request = [&attempt, password] { requestStartWatchAPI(attempt, u"watch"_s, "param[password]", password); };
+    const auto failed = [&attempt] {
+        if (WatchEntry* entry = attempt.finish())
+            entry->end();
+    };
     // Connecting to no address would count as a lost server, and end the application.
-    const QString& server = m_channelTempData.serverApp;
+    const QString& server = attempt.channel.serverApp;
     if (m_policy.switchesServer && !server.isEmpty() && server != m_services.holders.connect_app_url)
-        m_services.appService.moveTo(server, m_attempt.get(), request, [this] { end(); });
+        m_services.appService.moveTo(server, &attempt, request, failed);
     else
         request();
 }
 
-void WatchEntry::requestStartWatchAPI(const QString& action, const char* field, const QString& value)
+// Static, since the request may outlive the list that sent it; its callbacks go with the attempt.
+void WatchEntry::requestStartWatchAPI(Attempt& attempt, const QString& action, const char* field,
+                                      const QString& value)
 {
-    Fields fields = m_services.api.returnCommonParams();
-    fields.add("param[action]", action).add("param[mediaCode]", m_channelTempData.idx);
+    Services& services = attempt.services;
+    Fields fields = services.api.returnCommonParams();
+    fields.add("param[action]", action).add("param[mediaCode]", attempt.channel.idx);
     if (!value.isEmpty())
         fields.add(field, value);
 
-    // Once the entry has gone, its answer still completes the record and has the room opened.
-    const auto left = [&services = m_services, attempt = m_attempt.get()] {
-        attempt->deleteLater();
-        services.vars.watch_request_on = false;
-    };
-    const auto answered = [this, self = QPointer(this), left, &services = m_services, &policy = m_policy,
-                           channel = m_channelTempData, open = m_carryOver](const Answer& answer) {
-        if (self)
-            return watchResultHandler(answer);
-        left();
-        if (answer && !answer.accepted())
-            return refusedLate(services, policy, answer);
-        if (!answer || !open)
+    // A client that is ending opens nothing, and its message stays.
+    const auto answered = [&attempt](const Answer& answer) {
+        WatchEntry* entry = attempt.finish();
+        if (attempt.services.functions.isEnding()) {
+            if (entry)
+                entry->end();
             return;
-        services.holders.live_watch_data = WatchData::from(answer.data);
-        open(completed(policy, channel, services.holders.live_watch_data->media));
+        }
+        if (entry)
+            return entry->watchResultHandler(answer);
+        attempt.answeredLate(answer);
     };
-    const auto faultHandler = [this, self = QPointer(this), left] {
-        if (!self)
-            return left();
-        setRequesting(false);
-        end();
-        m_services.popups.alert(u"서버와의 연결이 좋지 않습니다."_s);
+    const auto faultHandler = [&attempt] {
+        WatchEntry* entry = attempt.finish();
+        if (!entry)
+            return;
+        entry->end();
+        if (!attempt.services.functions.isEnding())
+            attempt.services.popups.alert(u"서버와의 연결이 좋지 않습니다."_s);
     };
-    setRequesting(true);
-    m_services.api.send(Label::DealLive, fields, m_attempt.get(), answered, faultHandler);
+    services.api.send(Label::DealLive, fields, &attempt, answered, faultHandler);
 }
 
 void WatchEntry::watchResultHandler(const Answer& answer)
 {
-    setRequesting(false);
     if (answer.accepted()) {
         setBusyIndicatorOver(false);
-        m_services.holders.live_watch_data = WatchData::from(answer.data);
-        return goViewLive();
+        return goViewLive(WatchData::from(answer.data));
     }
     end();
     if (answer) {
@@ -301,14 +360,17 @@ void WatchEntry::banWatchHandler(const QString& message)
 
 void WatchEntry::pay(const QString& coin)
 {
+    if (!sendOnItsWay())
+        return;
     m_enterViewOn = m_policy.holdsAfterPrompt;
     setBusyIndicatorOver(m_policy.busyWhilePaying);
-    requestStartWatchAPI(u"spon"_s, "param[coin]", coin);
+    requestStartWatchAPI(*m_attempt, u"spon"_s, "param[coin]", coin);
 }
 
-void WatchEntry::goViewLive()
+// The room writes `live_watch_data` when it opens, since an answer may open none.
+void WatchEntry::goViewLive(const WatchData& watch)
 {
-    emit accepted(completed(m_policy, m_channelTempData, m_services.holders.live_watch_data->media));
+    emit accepted({completed(m_policy, m_attempt->channel, watch.media), watch});
 }
 
 void WatchEntry::end()

@@ -2,6 +2,7 @@
 
 #include "lists/WatchPolicy.h"
 #include "model/ChannelInfo.h"
+#include "model/WatchData.h"
 
 #include <QObject>
 
@@ -13,13 +14,20 @@ namespace pavilo {
 struct Answer;
 struct Services;
 
+/// What an accepted entry hands to its room: the completed record, and the answer that the room reads as
+/// `live_watch_data` once it opens.
+struct Admission {
+    ChannelInfo channel;
+    WatchData watch;
+};
+
 /// The way from a tapped row to an accepted watch request: the checks, the prompts, the change of server and the
 /// refusals. Each list has one, and takes the completed record from there.
 class WatchEntry : public QObject {
     Q_OBJECT
 
 public:
-    using CarryOver = std::function<void(const ChannelInfo& channel)>;
+    using CarryOver = std::function<void(const Admission& admission)>;
 
     WatchEntry(Services& services, WatchSource source);
     ~WatchEntry() override;
@@ -27,8 +35,8 @@ public:
     void enter(const ChannelInfo& channel);
     /// The same, after asking the application server for the broadcaster's channel.
     void bookmarkChannelCheck(const QString& casterIdx);
-    /// Takes down the prompts that are still unanswered. A request already sent is carried through to its answer,
-    /// since the server may have spent hearts on it.
+    /// Takes down the prompts that are still unanswered. An entry already on its way is carried through to its
+    /// answer, since the server may have spent hearts on it.
     void abandon();
     /// Opens the room of an accepted answer that arrives after this entry has gone with its page.
     void setCarryOver(CarryOver open) { m_carryOver = std::move(open); }
@@ -37,15 +45,18 @@ public:
 
 signals:
     /// The entry stays as it is while the room opens or switches, until abandon().
-    void accepted(const pavilo::ChannelInfo& channel);
+    void accepted(const pavilo::Admission& admission);
     void verificationWanted(const QVariant& pageData);
     void reloadWanted();
     void busyChanged();
 
 private:
+    class Attempt;
+
     bool passesGuard();
     bool isUnderWay() const;
-    void setRequesting(bool requesting);
+    bool isOnItsWay() const;
+    bool sendOnItsWay();
     void begin(const ChannelInfo& channel);
     void offerWebPlayer();
     void showAdultNotice();
@@ -55,22 +66,21 @@ private:
     void askPassword();
 
     void startWatch(const QString& password);
-    void requestStartWatchAPI(const QString& action, const char* field, const QString& value);
+    static void requestStartWatchAPI(Attempt& attempt, const QString& action, const char* field, const QString& value);
     void watchResultHandler(const Answer& answer);
     void banWatchHandler(const QString& message);
     void pay(const QString& coin);
-    void goViewLive();
+    void goViewLive(const WatchData& watch);
 
     void end();
     void setBusyIndicatorOver(bool busy);
 
     Services& m_services;
     const WatchPolicy& m_policy;
-    ChannelInfo m_channelTempData;
-    /// Owns the prompts and callbacks of one entry, so that none of them can reach the next.
-    std::unique_ptr<QObject> m_attempt;
+    /// The entry under way. It owns that entry's record, prompts and callbacks, so that none of them can reach the
+    /// next.
+    std::unique_ptr<Attempt> m_attempt;
     bool m_enterViewOn = false; ///< An entry is under way, so another tap is refused.
-    bool m_requesting = false;  ///< A watch or heart request awaits its answer.
     bool m_busy = false;
     CarryOver m_carryOver;
 };

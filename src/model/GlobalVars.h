@@ -2,6 +2,7 @@
 
 #include "model/CloseType.h"
 
+#include <QPointer>
 #include <QString>
 
 namespace pavilo {
@@ -16,7 +17,9 @@ struct GlobalVars {
     bool mainComp = false;         ///< Start-up is done.
     int select_view = 0;           ///< The tab last asked for, refused or not.
     bool check_adult = false;      ///< The adult notice was accepted in this run.
-    bool watch_request_on = false; ///< An entry's watch or heart request awaits its answer, so no other entry starts.
+    /// The entry whose watch or heart request is on its way, from the move to its application server to the
+    /// answer, or null. Only that entry lifts it; meanwhile no other entry, broadcast or logout starts.
+    QPointer<QObject> watch_request;
 
     // The room that is open, or was open last.
     QString ch_caster_idx;

@@ -99,8 +99,8 @@ void BroadcastSettingPage::pick(const QString& title, const QList<Option>& rows,
 void BroadcastSettingPage::broadCastStart()
 {
     // A watch request that is out may have spent hearts, and its answer opens that room, which ours must not block.
-    if (m_services.vars.watch_request_on)
-        return m_services.popups.alert(u"방송 입장 중 입니다."_s, this);
+    if (m_services.vars.watch_request)
+        return m_services.popups.alert(messages::entering, this);
     if (m_starting || !checkChannelInfo())
         return;
 

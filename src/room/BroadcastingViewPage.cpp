@@ -40,7 +40,7 @@ BroadcastingViewPage::BroadcastingViewPage(Services& services, PageStack& stack)
     connectChat();
     // A switch that was sent for before the room went is opened as a room of its own.
     m_lists.setCarryOver(
-        [&holders = services.holders, &stack](const ChannelInfo& channel) { openRoom(holders, stack, channel); });
+        [&holders = services.holders, &stack](const Admission& admission) { openRoom(holders, stack, admission); });
 }
 
 BroadcastingViewPage::~BroadcastingViewPage()
@@ -210,14 +210,14 @@ void BroadcastingViewPage::closeBroadcast()
         m_video.stop();
 }
 
-void BroadcastingViewPage::switchBroadcast(const ChannelInfo& channel)
+void BroadcastingViewPage::switchBroadcast(const Admission& admission)
 {
     if (m_isCaster)
         return;
     // Accepted as the room went: its hearts are spent, so the way out becomes the switch, or a room of its own.
     if (m_released)
-        return openRoom(m_services.holders, stack(), channel);
-    m_nextChannel = channel;
+        return openRoom(m_services.holders, stack(), admission);
+    m_nextChannel = admission;
     if (!std::exchange(m_leaving, false))
         m_video.stop();
 }
@@ -248,7 +248,10 @@ void BroadcastingViewPage::playerClosed()
     m_exit.closeMessageBox();
     endVisit();
     m_tick.resetCounters();
-    openChannel(*std::exchange(m_nextChannel, std::nullopt));
+    const Admission next = *std::exchange(m_nextChannel, std::nullopt);
+    // The new visit's standing, which the old visit kept until it ended.
+    m_services.holders.live_watch_data = next.watch;
+    openChannel(next.channel);
     m_layout.initTabContent(m_layout.tab());
 }
 

@@ -50,9 +50,9 @@ public:
 
     /// Begins leaving, without asking, unless a switch is under way.
     void closeBroadcast();
-    /// Ends the present visit, and then watches \a channel, whose watch request was accepted, in the same page. A
-    /// room that is leaving switches instead; one that has gone opens \a channel as a room of its own.
-    void switchBroadcast(const ChannelInfo& channel);
+    /// Ends the present visit, and then watches the admitted channel in the same page. A room that is leaving
+    /// switches instead; one that has gone opens it as a room of its own.
+    void switchBroadcast(const Admission& admission);
 
     Q_INVOKABLE void broadcastingStartAlert();
     Q_INVOKABLE void onChatBtnHandler();
@@ -103,7 +103,7 @@ private:
     bool m_playOn = false;
     bool m_leaving = false;
     bool m_released = false;
-    std::optional<ChannelInfo> m_nextChannel;
+    std::optional<Admission> m_nextChannel;
 
     RoomOrientation m_orientation;
     RoomLayout m_layout;

@@ -28,10 +28,10 @@ void RoomLists::setCarryOver(const WatchEntry::CarryOver& open)
 
 void RoomLists::follow(ChannelList& list, ChannelList& other)
 {
-    connect(&list.entry(), &WatchEntry::accepted, this, [this, &other](const ChannelInfo& channel) {
+    connect(&list.entry(), &WatchEntry::accepted, this, [this, &other](const Admission& admission) {
         // The other list's prompts belong to the room that is being left.
         other.entry().abandon();
-        emit switchAccepted(channel);
+        emit switchAccepted(admission);
     });
 }
 

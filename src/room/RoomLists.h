@@ -24,7 +24,7 @@ public:
     void setCarryOver(const WatchEntry::CarryOver& open);
 
 signals:
-    void switchAccepted(const pavilo::ChannelInfo& channel);
+    void switchAccepted(const pavilo::Admission& admission);
 
 private:
     void follow(ChannelList& list, ChannelList& other);

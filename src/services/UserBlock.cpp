@@ -1,5 +1,6 @@
 #include "services/UserBlock.h"
 
+#include "model/GlobalVars.h"
 #include "services/APIManager.h"
 #include "services/GlobalFunctions.h"
 #include "services/Messages.h"
@@ -41,6 +42,9 @@ void UserBlock::authClick()
 
 void UserBlock::logoutClick()
 {
+    // The entry on its way may have spent hearts, and its room opens for this login.
+    if (m_services.vars.watch_request)
+        return m_services.popups.alert(messages::entering, this);
     m_services.popups.select(u"로그아웃을 하시겠습니까?"_s, this, [this] {
         m_services.functions.goLogout();
         moveLoginView();

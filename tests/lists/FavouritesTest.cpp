@@ -1,4 +1,5 @@
 #include "Fixture.h"
+#include "account/SettingPage.h"
 #include "lists/FavorListPage.h"
 #include "model/GlobalVars.h"
 #include "services/AppService.h"
@@ -139,21 +140,23 @@ TEST_F(Favourites, APaidEntryOpensItsRoomThoughTheListReloadsAndIsTappedAgain)
     expectPaidRoomOn(paid, Tab::Favor);
 }
 
-TEST_F(Favourites, AnEntryAnsweredAfterALogoutOpensNothing)
+// Hearts spent for the entry would buy a room for nobody, or for the next login with this one's record.
+TEST_F(Favourites, NoLogoutWhileAPaidEntryAwaitsItsAnswer)
 {
     server.feed(seed::PaidChannel);
     server.account(seed::Viewer).bookmarks = {u"taeho"_s};
+    server.account(seed::Viewer).hearts = 100;
     open();
     devserver::Hold paid = payHeld([&] { list->channelClick(0); });
 
     client.navigator().selectTab(Tab::Settings);
-    client.services().functions.goLogout();
-    paid.release();
-    ASSERT_EVENTUALLY(!client.services().vars.watch_request_on);
-    EXPECT_TRUE(client.message().isNull());
-    EXPECT_EQ(client.navigator().selectedTab(), Tab::Settings);
-    EXPECT_EQ(client.navigator().stack(Tab::Favor).top().route, Route::FavorList);
-    EXPECT_FALSE(holders().channel_now_data);
+    client.awaitPage<SettingPage>().user()->logoutClick();
+    EXPECT_EQ(client.message(), u"방송 입장 중 입니다."_s);
+    client.confirm();
+    EXPECT_TRUE(holders().login_data);
+    EXPECT_EQ(http().count(u"logout"_s), 0);
+
+    expectPaidRoomOn(paid, Tab::Favor);
 }
 
 TEST_F(Favourites, AGiftIsConfirmedAndEveryChargeOrderOpensTheStoreOnce)

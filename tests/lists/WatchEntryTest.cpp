@@ -26,8 +26,8 @@ protected:
         id.isEmpty() ? client.startAsGuest() : client.startAs(id);
         awaitLiveList(client);
         entry = std::make_unique<WatchEntry>(client.services(), GetParam());
-        QObject::connect(entry.get(), &WatchEntry::accepted, [this](const ChannelInfo& channel) {
-            rooms << channel;
+        QObject::connect(entry.get(), &WatchEntry::accepted, [this](const Admission& admission) {
+            rooms << admission.channel;
             entry->abandon();
         });
         QObject::connect(entry.get(), &WatchEntry::verificationWanted,

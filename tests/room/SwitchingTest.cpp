@@ -250,17 +250,13 @@ TEST_F(Switching, ASwitchPaidForJustBeforeLeavingOpensItsRoomAfterwards)
 TEST_F(Switching, AnAcceptedSwitchOutlastsTheWayOut)
 {
     start({seed::FreeChannel, seed::OtherServerChannel});
-    std::optional<WatchData>& watched = client.services().holders.live_watch_data;
-    using Entry = std::pair<ChannelInfo, std::optional<WatchData>>;
-    const Entry free{room->channelInfo(), watched};
+    const std::optional<WatchData>& watched = client.services().holders.live_watch_data;
+    const Admission free{room->channelInfo(), *watched};
     tapChannel(client, showLiveList(), seed::OtherServerChannel);
     awaitChannel(seed::OtherServerChannel);
-    const Entry other{room->channelInfo(), watched};
+    const Admission other{room->channelInfo(), *watched};
     // What the accepted answer does.
-    const auto accepted = [&](const Entry& entry) {
-        watched = entry.second;
-        room->switchBroadcast(entry.first);
-    };
+    const auto accepted = [&](const Admission& admission) { room->switchBroadcast(admission); };
 
     room->closeBroadcast();
     accepted(free);

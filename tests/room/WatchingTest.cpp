@@ -159,7 +159,7 @@ TEST_F(Watching, ASwitchKeepsThePageAndNothingOfTheOldVisit)
 {
     server.feed(seed::PortraitChannel);
     const ChannelInfo portrait = watch(client, seed::PortraitChannel).channelInfo();
-    const std::optional<WatchData> accepted = client.services().holders.live_watch_data;
+    const Admission accepted{portrait, *client.services().holders.live_watch_data};
     exitRoom(server, client, {});
     expectRoomGone(client);
 
@@ -168,8 +168,7 @@ TEST_F(Watching, ASwitchKeepsThePageAndNothingOfTheOldVisit)
     ASSERT_EVENTUALLY(room.video()->blind());
     room.layout()->selectTab(RoomLayout::LiveListTab);
 
-    client.services().holders.live_watch_data = accepted;
-    room.switchBroadcast(portrait);
+    room.switchBroadcast(accepted);
     ASSERT_EVENTUALLY(server.room(portrait.idx).list.data().contains(seed::Viewer));
     ASSERT_EQ(client.page<BroadcastingViewPage>(), &room);
     EXPECT_EVENTUALLY(!chat().list.data().contains(seed::Viewer));
@@ -182,7 +181,7 @@ TEST_F(Watching, ASwitchKeepsThePageAndNothingOfTheOldVisit)
 
     // Going to the background in the middle of a switch ends the old stream, and the next one waits for the return.
     const QPointer<Player> old = room.video()->player();
-    room.switchBroadcast(portrait);
+    room.switchBroadcast(accepted);
     client.fake.device.setActive(false);
     ASSERT_EVENTUALLY(!old && client.page<BroadcastingViewPage>() == &room);
     EXPECT_FALSE(room.play_on());
