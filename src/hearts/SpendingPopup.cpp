@@ -26,7 +26,7 @@ void refusedLate(Services& services, const Answer& answer)
         return services.popups.alert(answer.message);
     // Where the page that is shown has its own way to the store, the user goes that way, as from the popup.
     if (services.sharedObj.takesHeartOrders())
-        return emit services.sharedObj.orderHeart();
+        return emit services.sharedObj.orderHeart(answer.message);
     services.functions.offerCoinStore(answer.message);
 }
 
@@ -48,7 +48,7 @@ void SpendingPopup::charge()
 {
     close();
     m_services.popups.closePopup();
-    emit m_services.sharedObj.orderHeart();
+    emit m_services.sharedObj.orderHeart({});
 }
 
 qint64 SpendingPopup::have_heart() const

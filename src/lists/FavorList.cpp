@@ -58,10 +58,14 @@ void FavorList::mediaListHandler(const QVariant& mediaList)
     const auto askChannels = [this, resultHandler, failed] {
         services().appService.getChannelList({}, this, resultHandler, failed);
     };
-    if (services().appService.connected())
+    AppService& appService = services().appService;
+    if (appService.connected())
         askChannels();
+    // Turning it back to our own server would take an entry's move from under it.
+    else if (appService.connecting())
+        appService.awaitConnection(this, askChannels, failed);
     else
-        services().appService.moveTo(services().holders.version_data.serverApp, this, askChannels, failed);
+        appService.moveTo(services().holders.version_data.serverApp, this, askChannels, failed);
 }
 
 void FavorList::merge(const QList<ChannelInfo>& channels)

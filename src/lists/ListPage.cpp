@@ -3,6 +3,7 @@
 #include "lists/WatchEntry.h"
 #include "platform/Device.h"
 #include "services/APIManager.h"
+#include "services/GlobalFunctions.h"
 #include "services/Services.h"
 #include "shell/Navigator.h"
 #include "shell/SharedObj.h"
@@ -52,8 +53,11 @@ void ListPage::follow(WatchEntry& entry)
 
 void ListPage::takeHeartOrders()
 {
-    connect(&m_services.sharedObj, &SharedObj::orderHeart, this,
-            [this] { m_services.holders.openPage(WebPage::StoreCoin); });
+    connect(&m_services.sharedObj, &SharedObj::orderHeart, this, [this](const QString& refusal) {
+        if (refusal.isEmpty())
+            return m_services.holders.openPage(WebPage::StoreCoin);
+        m_services.functions.offerCoinStore(refusal, this);
+    });
 }
 
 } // namespace pavilo

@@ -25,7 +25,7 @@ protected:
 
     /// Opens the pages that the entry leads to, on this tab.
     void follow(WatchEntry& entry);
-    /// Every order from a gift popup opens the heart store.
+    /// An order from a gift popup opens the heart store; one that a late refusal gives asks first.
     void takeHeartOrders();
 
     Services& services() const { return m_services; }

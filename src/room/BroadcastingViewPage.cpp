@@ -192,7 +192,8 @@ void BroadcastingViewPage::backClickHandler()
 
 void BroadcastingViewPage::exitConfirmed()
 {
-    if (m_services.appService.connected())
+    // A connection on its way may be an entry's, to its channel's server.
+    if (m_services.appService.connected() || m_services.appService.connecting())
         return closeBroadcast();
     m_services.appService.connectTo(m_services.holders.version_data.serverApp);
     goBeforeBroadcast(closeMessage(m_services.vars.player_event));

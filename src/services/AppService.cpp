@@ -51,6 +51,11 @@ void AppService::moveTo(const QString& address, QObject* context, Callback onRea
     });
 }
 
+void AppService::awaitConnection(QObject* context, Callback onConnected, Callback onFailed)
+{
+    m_waiters.push_back({context, std::move(onConnected), std::move(onFailed)});
+}
+
 void AppService::close()
 {
     m_closureExpected = true;

@@ -36,6 +36,8 @@ public:
     AppService(const Config& config, APIManager& holders, Clock& clock, Device& device);
 
     bool connected() const;
+    /// A connection is on its way, perhaps to the server of a channel being entered.
+    bool connecting() const { return !m_waiters.empty(); }
 
     /// Connects, leaving the present server without a fuss, and makes the address `connect_app_url`. `onFailed` is
     /// for ending a wait: a failure is already a fatal status, and a rejection shows nothing.
@@ -43,6 +45,8 @@ public:
                    Callback onFailed = {});
     /// Connects and, if a user is logged in, registers them there.
     void moveTo(const QString& address, QObject* context, Callback onReady, Callback onFailed);
+    /// Waits for the connection that is on its way, wherever it goes.
+    void awaitConnection(QObject* context, Callback onConnected, Callback onFailed);
     void close();
 
     /// Registers the present user with the present session key.

@@ -28,8 +28,9 @@ public:
     bool takesHeartOrders() const;
 
 signals:
-    /// A heart popup wants the heart store. The page that is shown decides how to get there.
-    void orderHeart();
+    /// A heart popup wants the heart store. The page that is shown decides how to get there. \a refusal is the
+    /// server's message when the popup has closed meanwhile, so the user is to be asked first.
+    void orderHeart(const QString& refusal);
 
 private:
     PopupLayer& m_layer;

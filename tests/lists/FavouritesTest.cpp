@@ -1,5 +1,6 @@
 #include "Fixture.h"
 #include "account/SettingPage.h"
+#include "hearts/HeartPopUpMobile.h"
 #include "lists/FavorListPage.h"
 #include "model/GlobalVars.h"
 #include "services/AppService.h"
@@ -169,10 +170,38 @@ TEST_F(Favourites, AGiftIsConfirmedAndEveryChargeOrderOpensTheStoreOnce)
     client.awaitPopup<Popup>().close(true);
     EXPECT_EQ(client.message(), u"하트후원이 정상 처리 되었습니다."_s);
 
-    emit client.services().sharedObj.orderHeart();
-    emit client.services().sharedObj.orderHeart();
+    emit client.services().sharedObj.orderHeart({});
+    emit client.services().sharedObj.orderHeart({});
     EXPECT_EQ(client.fake.device.openedUrls.size(), 2);
     EXPECT_EQ(openedPage(), u"storeCoin"_s);
+}
+
+// As the live tab does, the favourites and the ranking ask with the server's message before they open the store.
+TEST_F(Favourites, AGiftRefusedAfterItsPopupClosedAsksBeforeTheStore)
+{
+    server.account(seed::Viewer).hearts = 5;
+    open();
+    for (const Tab shown : {Tab::Favor, Tab::Ranking}) {
+        SCOPED_TRACE(int(shown));
+        client.fake.device.openedUrls.clear();
+        devserver::Hold answer = http().holdNext(u"gift"_s);
+        list->giveHearts(0);
+        client.awaitPopup<HeartPopUpMobile>().give(u"500"_s);
+        client.confirm();
+        ASSERT_EVENTUALLY(answer.arrived());
+        client.popup<SpendingPopup>()->close();
+        client.navigator().selectTab(shown);
+        client.await([&] { return client.navigator().isSettled(); }, u"the tab"_s);
+        answer.release();
+
+        client.awaitMessage(u"보유한 하트가 부족합니다.\n하트를 충전하시겠습니까?"_s);
+        EXPECT_TRUE(client.fake.device.openedUrls.isEmpty());
+        client.confirm();
+        EXPECT_EQ(openedPage(), u"storeCoin"_s);
+        client.navigator().selectTab(Tab::Favor);
+        list = client.awaitPage<FavorListPage>().list();
+        awaitFetch();
+    }
 }
 
 } // namespace

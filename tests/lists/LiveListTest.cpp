@@ -1,4 +1,5 @@
 #include "Fixture.h"
+#include "account/SettingPage.h"
 #include "lists/FavorListPage.h"
 #include "lists/LiveListPage.h"
 #include "room/BroadcastingViewPage.h"
@@ -202,6 +203,55 @@ TEST_F(LiveTab, AFetchEndsWhenAnEntryTakesTheConnectionFromUnderIt)
     tapChannel(client, list, seed::OtherServerChannel);
     ASSERT_EVENTUALLY(http().count(u"dealLive/watch"_s) == 1);
     EXPECT_FALSE(list.fetching());
+}
+
+/// Holds the step of the way to another application server that it names.
+class LiveTabOnTheWay : public LiveTab, public testing::WithParamInterface<QString> {
+protected:
+    devserver::Hold hold()
+    {
+        return GetParam() == u"dealLive/watch" ? http().holdNext(GetParam()) : server.otherApp().holdNext(GetParam());
+    }
+};
+
+std::string stepName(const testing::TestParamInfo<QString>& info)
+{
+    return std::array{"Connect", "Login", "Watch"}[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, LiveTabOnTheWay, testing::Values(u"connect"_s, u"setLogin"_s, u"dealLive/watch"_s),
+                         stepName);
+
+// From the tap on, the entry owns the connection's way to its channel's server. A reload leaves it there, the
+// favourites wait for it, and the logout waits for the answer; its room is watched where it lives.
+TEST_P(LiveTabOnTheWay, AReloadAnotherTabAndALogoutLeaveTheEntryToItsServer)
+{
+    LiveListComponent& list = start();
+    devserver::Hold held = hold();
+    tapChannel(client, list, seed::OtherServerChannel);
+    ASSERT_EVENTUALLY(held.arrived());
+
+    const auto reloaded = markNext(server, client, mediaList);
+    list.init();
+    client.await(reloaded, u"the reload's media list"_s);
+    const auto favourites = markNext(server, client, mediaList);
+    client.navigator().selectTab(Tab::Favor);
+    client.await(favourites, u"the favourites' media list"_s);
+    client.navigator().selectTab(Tab::Settings);
+    client.awaitPage<SettingPage>().user()->logoutClick();
+    EXPECT_EQ(client.message(), messages::entering);
+    client.confirm();
+    EXPECT_TRUE(holders().login_data);
+
+    held.release();
+    ASSERT_EVENTUALLY(client.navigator().stack(Tab::Live).top().route == Route::BroadcastingView);
+    EXPECT_EQ(client.navigator().selectedTab(), Tab::Live);
+    EXPECT_EQ(holders().channel_now_data->idx, seed::OtherServerChannel);
+    EXPECT_EQ(holders().live_watch_data->media.code, seed::OtherServerChannel);
+    EXPECT_EQ(holders().connect_app_url, server.addresses().app[1]);
+    EXPECT_TRUE(server.otherApp().isLoggedIn(seed::Viewer));
+    EXPECT_EQ(http().count(u"dealLive/watch"_s), 1);
+    EXPECT_EQ(http().count(u"logout"_s), 0);
 }
 
 TEST_F(LiveTab, APaidEntryOpensItsRoomThoughTheListReloadsAndIsTappedAgain)

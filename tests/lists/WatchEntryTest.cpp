@@ -1,6 +1,7 @@
 #include "lists/WatchEntry.h"
 
 #include "Fixture.h"
+#include "model/GlobalVars.h"
 #include "services/GlobalFunctions.h"
 #include "services/Messages.h"
 #include "shell/GenericPopups.h"
@@ -236,6 +237,34 @@ TEST_P(Entry, ARequestSentIsCarriedThroughAReloadAndAnotherTap)
     EXPECT_EQ(http().count(spon), 1);
 }
 
+// The price may still be on the screen when another list's entry goes on its way; paying then would make two.
+TEST_P(Entry, AnOfferConfirmedWhileAnotherEntryIsOnItsWaySpendsNothing)
+{
+    server.account(seed::Viewer).hearts = 100;
+    start();
+    tap(seed::PaidChannel);
+    awaitBox();
+    WatchEntry other(client.services(), GetParam() == LiveTab ? FavorTab : LiveTab);
+    devserver::Hold held = http().holdNext(watch);
+    other.enter(ChannelInfo::buildChannelInfo(server.records().channel(server.channel(seed::FreeChannel))));
+    ASSERT_EVENTUALLY(held.arrived());
+
+    client.confirm();
+    EXPECT_EQ(client.message(), entering);
+    client.confirm();
+    EXPECT_FALSE(entry->busy());
+    held.release();
+    ASSERT_EVENTUALLY(!client.services().vars.watch_request);
+    EXPECT_EQ(http().count(spon), 0);
+    EXPECT_EQ(server.account(seed::Viewer).hearts, 100);
+
+    tap(seed::PaidChannel);
+    awaitBox();
+    client.confirm();
+    awaitRoom();
+    EXPECT_EQ(server.account(seed::Viewer).hearts, 90);
+}
+
 class LiveEntry : public Entry { };
 INSTANTIATE_TEST_SUITE_P(Lists, LiveEntry, testing::Values(LiveTab), listName);
 
@@ -251,6 +280,25 @@ TEST_P(LiveEntry, ADroppedConnectionDoesNotPayTheFeeTwice)
     ASSERT_EVENTUALLY(http().count(u"probe"_s) > 0 || !rooms.isEmpty());
     EXPECT_EQ(http().count(spon), 1);
     EXPECT_EQ(server.account(seed::Viewer).hearts, 90);
+}
+
+// On an iPhone the client does not exit by itself, so an answer can still come after the fatal message.
+TEST_P(LiveEntry, NothingOpensOnceTheClientIsEnding)
+{
+    server.account(seed::Viewer).hearts = 100;
+    start();
+    devserver::Hold paid = payHeld([&] { tap(seed::PaidChannel); });
+    client.fake.device.version = u"IOS 17"_s;
+    server.app().endLogin(seed::Viewer);
+    const QString elsewhere = u"다른곳에서 로그인 하였습니다.\n어플리케이션을 종료합니다."_s;
+    client.awaitMessage(elsewhere);
+
+    paid.release();
+    ASSERT_EVENTUALLY(!client.services().vars.watch_request);
+    EXPECT_TRUE(rooms.isEmpty());
+    EXPECT_FALSE(holders().live_watch_data);
+    EXPECT_EQ(client.message(), elsewhere);
+    EXPECT_FALSE(entry->busy());
 }
 
 TEST_P(LiveEntry, AChannelThatNamesNoServerIsEnteredOnThePresentOne)

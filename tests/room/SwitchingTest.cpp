@@ -245,6 +245,52 @@ TEST_F(Switching, ASwitchPaidForJustBeforeLeavingOpensItsRoomAfterwards)
     EXPECT_EQ(server.account(seed::Viewer).hearts, 90);
 }
 
+/// Holds the step of the way to another application server that it names.
+class SwitchingOnTheWay : public Switching, public testing::WithParamInterface<QString> {
+protected:
+    devserver::Hold hold()
+    {
+        return GetParam() == watchRequest ? server.http().holdNext(GetParam()) : server.otherApp().holdNext(GetParam());
+    }
+};
+
+std::string stepName(const testing::TestParamInfo<QString>& info)
+{
+    return std::array{"Connect", "Login", "Watch"}[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, SwitchingOnTheWay, testing::Values(u"connect"_s, u"setLogin"_s, watchRequest),
+                         stepName);
+
+// The move to the channel's application server is part of the entry: no other entry starts, and nothing turns the
+// connection elsewhere, until its answer. Its room opens on that server even if the user has left the room.
+TEST_P(SwitchingOnTheWay, BarsTheOtherListAndKeepsTheConnectionThere)
+{
+    start({seed::FreeChannel, seed::OtherServerChannel, seed::PortraitChannel});
+    FavorList& favourites = showFavourites();
+    const int watches = server.http().count(watchRequest);
+    devserver::Hold held = hold();
+    tapChannel(client, showLiveList(), seed::OtherServerChannel);
+    ASSERT_EVENTUALLY(held.arrived());
+
+    // The rows stand while the tab reloads, and the reload finds the connection on its way.
+    const auto reloaded = markNext(server, client, u"mediaLive/list"_s);
+    room->layout()->selectTab(RoomLayout::FavorListTab);
+    favourites.channelClick(1);
+    EXPECT_EQ(client.message(), u"방송 입장 중 입니다."_s);
+    client.confirm();
+    client.await(reloaded, u"the reload's answer"_s);
+    exitRoom(server, client, {});
+    client.await([&] { return !room && client.page<LiveListPage>(); }, u"the live list"_s);
+
+    held.release();
+    room = &awaitLiveRoom(client);
+    EXPECT_EQ(room->channelInfo().idx, seed::OtherServerChannel);
+    EXPECT_EQ(server.http().count(watchRequest), watches + 1);
+    EXPECT_EQ(client.services().holders.connect_app_url, server.addresses().app[1]);
+    EXPECT_TRUE(server.otherApp().isLoggedIn(seed::Viewer));
+}
+
 // The accepted answer can land as the room begins to go, or once it has gone. Its hearts are spent either way, so
 // the switch is made.
 TEST_F(Switching, AnAcceptedSwitchOutlastsTheWayOut)

@@ -101,7 +101,7 @@ TEST_F(Watching, AFatalMessageOutlastsTheRoom)
 TEST_F(Watching, TheHeartStoreOpensOnlyAsTheRoomEnds)
 {
     const auto orderHearts = [this] {
-        emit client.services().sharedObj.orderHeart();
+        emit client.services().sharedObj.orderHeart({});
         client.fake.clock.advance(100ms);
         EXPECT_EQ(client.message(), u"하트 구매페이지로 이동합니다.\n구매페이지 이동 시 방송(시청)이 종료됩니다."_s);
     };

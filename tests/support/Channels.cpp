@@ -1,6 +1,7 @@
 #include "support/Channels.h"
 
 #include "lists/LiveListPage.h"
+#include "services/APIManager.h"
 #include "shell/GenericPopups.h"
 #include "support/TestClient.h"
 
@@ -77,6 +78,14 @@ devserver::Hold payHeld(devserver::DevServer& server, TestClient& client, const 
     client.confirm();
     client.await([&] { return paid.arrived(); }, u"the spon"_s);
     return paid;
+}
+
+std::function<bool()> markNext(devserver::DevServer& server, TestClient& client, const QString& request)
+{
+    // Every answer brings a key of its own, and the client keeps the last one.
+    auto key = std::make_shared<QString>();
+    server.http().editNext(request, [key](QVariant& answer) { *key = answer.toMap().value(u"sessKey"_s).toString(); });
+    return [key, &client] { return !key->isEmpty() && client.services().holders.sessKey() == *key; };
 }
 
 } // namespace pavilo::test

@@ -34,6 +34,9 @@ void tapChannel(TestClient& client, const QString& code);
 /// runs while the price is on the screen.
 devserver::Hold payHeld(devserver::DevServer& server, TestClient& client, const std::function<void()>& tap,
                         const std::function<void()>& meanwhile = {});
+/// Marks the server's next answer to \a request. The result tells whether the client has taken that answer in, and
+/// holds while no later answer has come.
+std::function<bool()> markNext(devserver::DevServer& server, TestClient& client, const QString& request);
 /// Taps it on the live tab, accepts the adult notice, types the password, and returns when the room is shown.
 void enterChannel(TestClient& client, const QString& code, const QString& password = {});
 
