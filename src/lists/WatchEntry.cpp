@@ -201,7 +201,8 @@ void WatchEntry::begin(const ChannelInfo& channel)
 void WatchEntry::offerWebPlayer()
 {
     const auto goPlayWeb = [this] {
-        m_services.device.openUrl(QUrl(m_attempt->channel.webPlayerUrl + u"&sessKey="_s + m_services.holders.sessKey()));
+        m_services.device.openUrl(
+            QUrl(m_attempt->channel.webPlayerUrl + u"&sessKey="_s + m_services.holders.sessKey()));
     };
     m_services.popups.show({.msg = u"해당 방송은 모바일 웹에서만\n시청이 가능합니다."_s,
                             .type = AlertType::Select,
@@ -283,7 +284,9 @@ void WatchEntry::startWatch(const QString& password)
         return;
     setBusyIndicatorOver(true);
     Attempt& attempt = *m_attempt;
-    const auto request = [&attempt, password] { requestStartWatchAPI(attempt, u"watch"_s, "param[password]", password); };
+    const auto request = [&attempt, password] {
+        requestStartWatchAPI(attempt, u"watch"_s, "param[password]", password);
+    };
     const auto failed = [&attempt] {
         if (WatchEntry* entry = attempt.finish())
             entry->end();
@@ -297,8 +300,7 @@ void WatchEntry::startWatch(const QString& password)
 }
 
 // Static, since the request may outlive the list that sent it; its callbacks go with the attempt.
-void WatchEntry::requestStartWatchAPI(Attempt& attempt, const QString& action, const char* field,
-                                      const QString& value)
+void WatchEntry::requestStartWatchAPI(Attempt& attempt, const QString& action, const char* field, const QString& value)
 {
     Services& services = attempt.services;
     Fields fields = services.api.returnCommonParams();

@@ -14,9 +14,9 @@ struct GlobalVars {
     QString DEVICE_VERSION;
     QString DEVICE_TOKEN;
 
-    bool mainComp = false;         ///< Start-up is done.
-    int select_view = 0;           ///< The tab last asked for, refused or not.
-    bool check_adult = false;      ///< The adult notice was accepted in this run.
+    bool mainComp = false;    ///< Start-up is done.
+    int select_view = 0;      ///< The tab last asked for, refused or not.
+    bool check_adult = false; ///< The adult notice was accepted in this run.
     /// The entry whose watch or heart request is on its way, from the move to its application server to the
     /// answer, or null. Only that entry lifts it; meanwhile no other entry, broadcast or logout starts.
     QPointer<QObject> watch_request;
