@@ -72,11 +72,13 @@ TEST_F(CasterChecks, AnAppointmentStandsOnlyIfTheServerKnowsIt)
     const QVariantMap before = room.list.data()[seed::Viewer].toMap();
     const WatchData::Fan& fan = viewer.client.services().holders.live_watch_data->fan;
 
-    viewer.chat->writeManager(seed::Viewer, true);
+    // As a server would pass on an appointment that the API never made.
+    room.change(seed::Viewer, {{u"action"_s, u"manager"_s}, {u"manager"_s, true}});
     viewer.awaitLine(nick(seed::Viewer) + u"님께서 매니저에서 해임 되셨습니다."_s);
     EXPECT_FALSE(fan.toUserManagerYN);
 
     server.state().setManager(seed::Caster, seed::Viewer);
+    server.state().setFanLevel(seed::Caster, seed::Viewer, 3);
     caster.chat->writeManager(seed::Viewer, true, 3);
     caster.chat->writeManager(u"gone"_s, true);
     ASSERT_EVENTUALLY(fan.toUserManagerYN && server.http().count(u"checkValidManager"_s) == 2);
@@ -99,7 +101,7 @@ TEST_F(CasterChecks, NoCheckRollsTheSessionKey)
         server.http().editNext(label, [label](QVariant& answer) { devserver::setPath(answer, u"sessKey"_s, label); });
 
     room.sendHearts(seed::Viewer, 10);
-    viewer.chat->writeManager(seed::Viewer, true);
+    room.change(seed::Viewer, {{u"action"_s, u"manager"_s}, {u"manager"_s, true}});
     caster.awaitLine(nick(seed::Viewer) + u"님께서 10개를 후원 하셨습니다."_s);
     viewer.awaitLine(nick(seed::Viewer) + u"님께서 매니저에서 해임 되셨습니다."_s);
     EXPECT_EQ(services.holders.sessKey(), key);
