@@ -88,17 +88,6 @@ TEST_F(HostilePeer, CannotTurnTheRoomsModerationOnOthers)
     Intruder vip(server, seed::Vip, code);
     const int refusals = room.list.refusals() + room.chat.refusals();
 
-    // A heart line in another user's name, for a deal that never was.
-    const devserver::Account& victim = server.account(seed::Viewer);
-    vip.connection.call(u"addMessage"_s, {code, QVariantMap{{u"action"_s, u"pay"_s},
-                                                            {u"pay"_s, 500},
-                                                            {u"id"_s, victim.id},
-                                                            {u"idx"_s, victim.idx},
-                                                            {u"nickName"_s, victim.nick},
-                                                            {u"dealIdx"_s, u"77"_s}}});
-    ASSERT_EVENTUALLY(server.http().count(u"checkValidDeal"_s) == 1);
-    EXPECT_EQ(server.http().last(u"checkValidDeal"_s).param("fromUserId"), seed::Vip);
-
     vip.list.setValue(seed::Manager, QVariantMap{{u"action"_s, u"userFlick"_s}});
     vip.list.setValue(seed::Viewer, QVariantMap{{u"action"_s, u"kickOut"_s}});
     vip.chat.setValue(u"chatData2147483648"_s, QVariantMap{{u"action"_s, u"msg"_s}, {u"lastChatId"_s, 2147483648.0}});
@@ -107,12 +96,43 @@ TEST_F(HostilePeer, CannotTurnTheRoomsModerationOnOthers)
         each->catchUp();
 
     EXPECT_THAT(caster.kicks, IsEmpty());
-    EXPECT_THAT(caster.hearts, IsEmpty());
     EXPECT_EQ(server.http().count(u"block"_s), 0);
     EXPECT_EQ(server.chat().count(u"getMessage"_s), 0);
     EXPECT_THAT(viewer.closes, IsEmpty());
     EXPECT_THAT(manager.closes, IsEmpty());
-    EXPECT_FALSE(server.channel(code).banned.contains(victim.idx));
+    EXPECT_FALSE(server.channel(code).banned.contains(server.account(seed::Viewer).idx));
+}
+
+TEST_F(HostilePeer, AForgedHeartLineGetsItsSenderKickedOut)
+{
+    Participant caster(server, seed::Caster, code);
+    caster.join();
+    Intruder vip(server, seed::Vip, code);
+    devserver::Account& victim = server.account(seed::Viewer);
+    devserver::Account& host = server.account(seed::Caster);
+    const devserver::Deal victims = server.state().transfer(victim, host, 10);
+    const devserver::Deal own = server.state().transfer(server.account(seed::Vip), host, 10);
+
+    // Each in the name of the victim, who must never be the one kicked out.
+    const std::pair<const char*, QVariantMap> lines[] = {
+        {"a deal that never was", {{u"dealIdx"_s, u"77"_s}, {u"pay"_s, 500}}},
+        {"no deal at all", {{u"pay"_s, 500}}},
+        {"another's deal", {{u"dealIdx"_s, victims.idx}, {u"pay"_s, 10}}},
+        {"more than was given", {{u"dealIdx"_s, own.idx}, {u"pay"_s, 1000}}},
+    };
+    for (auto [forgery, line] : lines) {
+        caster.kicks.clear();
+        line.insert(
+            {{u"action"_s, u"pay"_s}, {u"id"_s, victim.id}, {u"idx"_s, victim.idx}, {u"nickName"_s, victim.nick}});
+        vip.connection.call(u"addMessage"_s, {code, line});
+        ASSERT_EVENTUALLY(caster.kicks.size() == 1) << forgery;
+        EXPECT_EQ(server.http().last(u"checkValidDeal"_s).param("fromUserId"), seed::Vip) << forgery;
+        EXPECT_EQ(caster.kicks[0].first.id, seed::Vip) << forgery;
+        EXPECT_EQ(caster.kicks[0].first.idx, server.account(seed::Vip).idx) << forgery;
+        EXPECT_EQ(caster.kicks[0].second, KickType::HeartBan) << forgery;
+    }
+    EXPECT_EQ(server.http().count(u"checkValidDeal"_s), 4);
+    EXPECT_THAT(caster.hearts, IsEmpty());
 }
 
 TEST_F(HostilePeer, CannotClaimAStandingThatTheServerHasNotGranted)
