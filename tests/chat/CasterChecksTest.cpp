@@ -28,14 +28,18 @@ TEST_F(CasterChecks, EntriesAreAnnouncedAndAFanRoomIsGuarded)
     room.join(u"ssal"_s, {{u"permission"_s, u"1"_s}});
     room.join(u"dalgona"_s, {{u"permission"_s, 5}});
     room.join(u"haru"_s, {{u"permission"_s, 2}});
+    // A record that a server passed on as its writer had it.
+    room.join(u"coffee2"_s, {{u"caster"_s, u"coffee2"_s}, {u"permission"_s, 1}});
     room.change(u"nabi"_s, {{u"action"_s, u"valueChange"_s}});
     caster.catchUp();
     viewer.catchUp();
     EXPECT_THAT(announced().mid(1), ElementsAre(u"kingFan "_s + nick(u"nabi"_s), u"hotFan "_s + nick(u"ssal"_s),
                                                 u"vipIn "_s + nick(u"dalgona"_s), u"rankerIn "_s + nick(u"dalgona"_s)));
-    ASSERT_EQ(caster.kicks.size(), 1);
+    ASSERT_EQ(caster.kicks.size(), 2);
+    for (const auto& [user, type] : caster.kicks)
+        EXPECT_EQ(type, KickType::BugBan) << user.id.toStdString();
     EXPECT_EQ(caster.kicks[0].first.id, u"ssal"_s);
-    EXPECT_EQ(caster.kicks[0].second, KickType::BugBan);
+    EXPECT_EQ(caster.kicks[1].first.id, u"coffee2"_s);
     EXPECT_TRUE(viewer.kicks.isEmpty());
 
     caster.client.services().holders.fan_ranking_data = QVariantMap{{u"1"_s, fan(seed::Viewer)}};
