@@ -30,20 +30,26 @@ const QStringList CasterFlags{u"freeze"_s, u"changeCamera"_s, u"viewRankingScrol
 // The caster's client announces who enters: those lines are about another user.
 const QStringList Announcements{u"kingFan"_s, u"hotFan"_s, u"vipIn"_s, u"rankerIn"_s};
 
+constexpr int CastersLevel = 5;
+
 /// An action that a moderator writes into another user's record, and the members of it that count.
 struct Moderation {
     QString action;
     bool managersMay;
-    QStringList members; ///< Laid over the record. None: the action replaces it.
+    bool replaces;       ///< The action alone takes the record's place; otherwise it is laid over the record.
+    QStringList members; ///< Taken from what was written.
 };
 
+// An appointment is made through the API, so the "manager" write only tells the room of it.
+// clang-format off
 const Moderation Moderations[] = {
-    {u"kickOut"_s, true, {}},
-    {u"bugKickOut"_s, true, {}},
-    {u"heartKickOut"_s, true, {}},
-    {u"userMute"_s, true, {u"mute"_s}},
-    {u"manager"_s, false, {u"manager"_s, u"permission"_s}},
+    {u"kickOut"_s, true, true, {}},
+    {u"bugKickOut"_s, true, true, {}},
+    {u"heartKickOut"_s, true, true, {}},
+    {u"userMute"_s, true, false, {u"mute"_s}},
+    {u"manager"_s, false, false, {}},
 };
+// clang-format on
 
 } // namespace
 
@@ -77,12 +83,14 @@ int ChatRoom::addLine(const QVariantMap& line)
 
 int ChatRoom::addLineFrom(const QString& userId, QVariantMap line)
 {
-    const Account* sender = m_state.findAccount(userId);
     const bool announcement = userId == m_casterId && line.value(u"action"_s) == u"info"_s
                               && Announcements.contains(line.value(u"msgcode"_s).toString());
-    line.insert(u"id"_s, userId);
-    if (!announcement)
-        line.insert(u"idx"_s, sender ? sender->idx : QString());
+    QVariantMap sender = vouchedFor(userId);
+    if (announcement) {
+        sender.remove(u"idx"_s);
+        sender.remove(u"nickName"_s);
+    }
+    line.insert(sender);
     return addLine(line);
 }
 
@@ -128,31 +136,22 @@ void ChatRoom::change(const QString& userId, const QVariantMap& changes)
 
 QVariantMap ChatRoom::textLine(const QString& userId, const QString& text)
 {
-    const QVariantMap user = userRecord(userId);
+    accountOf(m_state, userId);
     QVariantMap line{{u"action"_s, u"msg"_s},
-                     {u"caster"_s, userId == m_casterId ? m_casterId : m_state.account(m_casterId).idx},
                      {u"msg"_s, QString::fromLatin1(text.toUtf8().toBase64())},
                      {u"base64YN"_s, u"Y"_s},
                      {u"emoticonNum"_s, 1}};
-    for (const QString& name : {u"id"_s, u"idx"_s, u"nickName"_s, u"permission"_s, u"manager"_s})
-        line.insert(name, user.value(name));
+    line.insert(vouchedFor(userId));
     return line;
 }
 
 QVariantMap ChatRoom::userRecord(const QString& userId)
 {
     const Account& user = accountOf(m_state, userId);
-    const Account& caster = m_state.account(m_casterId);
-    QVariantMap record{{u"action"_s, u"add"_s},    {u"idx"_s, user.idx},     {u"id"_s, user.id},
-                       {u"nickName"_s, user.nick}, {u"caster"_s, caster.id}, {u"client"_s, 2},
-                       {u"sex"_s, user.gender},    {u"pcode"_s, u"pavilo"_s}};
-    if (user.id == caster.id) {
-        record.insert({{u"permission"_s, 5}, {u"manager"_s, u"N"_s}});
-    } else {
-        record.insert({{u"permission"_s, fanLevel(caster, user.idx)},
-                       {u"manager"_s, caster.managers.contains(user.idx)},
-                       {u"mute"_s, false}});
-    }
+    QVariantMap record{{u"action"_s, u"add"_s}, {u"client"_s, 2}, {u"sex"_s, user.gender}, {u"pcode"_s, u"pavilo"_s}};
+    record.insert(vouchedFor(userId));
+    if (userId != m_casterId)
+        record.insert(u"mute"_s, false);
     return record;
 }
 
@@ -174,14 +173,26 @@ ChatRoom::Standing ChatRoom::standingOf(const QString& userId) const
     return user && caster && caster->managers.contains(user->idx) ? Standing::Manager : Standing::Viewer;
 }
 
+QVariantMap ChatRoom::vouchedFor(const QString& userId) const
+{
+    const Account* user = m_state.findAccount(userId);
+    const Account& caster = m_state.account(m_casterId);
+    const QString idx = user ? user->idx : QString();
+    const bool isCaster = userId == m_casterId;
+    return {{u"id"_s, userId},
+            {u"idx"_s, idx},
+            {u"nickName"_s, user ? user->nick : userId},
+            {u"caster"_s, m_casterId},
+            {u"manager"_s, isCaster ? QVariant(u"N"_s) : QVariant(caster.managers.contains(idx))},
+            {u"permission"_s, isCaster ? CastersLevel : fanLevel(caster, idx)}};
+}
+
 QVariant ChatRoom::ownRecord(const QString& userId, const QVariant& record) const
 {
     if (record.typeId() != QMetaType::QVariantMap)
         return record;
     QVariantMap stamped = record.toMap();
-    stamped.insert(u"id"_s, userId);
-    if (const Account* user = m_state.findAccount(userId))
-        stamped.insert(u"idx"_s, user->idx);
+    stamped.insert(vouchedFor(userId));
     return stamped;
 }
 
@@ -214,7 +225,7 @@ std::optional<QVariant> ChatRoom::admitToList(const Peer& writer, const QString&
     const Moderation* moderation = std::ranges::find(Moderations, action, &Moderation::action);
     if (moderation == std::end(Moderations) || (standing == Standing::Manager && !moderation->managersMay))
         return std::nullopt;
-    if (moderation->members.isEmpty())
+    if (moderation->replaces)
         return QVariantMap{{u"action"_s, action}};
 
     QVariantMap record = list.data().value(slot).toMap();
@@ -225,6 +236,7 @@ std::optional<QVariant> ChatRoom::admitToList(const Peer& writer, const QString&
         if (written.contains(member))
             record.insert(member, written.value(member));
     }
+    record.insert(vouchedFor(slot));
     return record;
 }
 

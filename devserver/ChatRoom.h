@@ -12,8 +12,8 @@ struct State;
 /// The chat of one channel. Its public functions act as another client in the room would, or as the server itself.
 ///
 /// A client writes only what is its own: its record in the list object, the caster's flags, and the moderation
-/// actions that its standing allows into other records. Lines are numbered and written by the server alone, and
-/// carry the login of the connection that sent them.
+/// actions that its standing allows into other records. Lines are numbered and written by the server alone. Records
+/// and lines carry the login of the connection that sent them, and the standing that the server holds for it.
 class ChatRoom {
 public:
     static constexpr int HistoryLines = 1000;
@@ -55,7 +55,9 @@ private:
     enum class Standing { Viewer, Manager, Caster, Operator };
 
     Standing standingOf(const QString& userId) const;
-    /// Others act on the id and idx of a record, so they must be the writer's own.
+    /// Who the user is and what they are in this room, as the accounts and the API have it. Every client believes
+    /// these members of a record or a line, so they never come from its writer.
+    QVariantMap vouchedFor(const QString& userId) const;
     QVariant ownRecord(const QString& userId, const QVariant& record) const;
     std::optional<QVariant> admitToChat(const Peer& writer, const QString& slot, const QVariant& value) const;
     std::optional<QVariant> admitToList(const Peer& writer, const QString& slot, const QVariant& value) const;

@@ -50,8 +50,13 @@ void SharedSlots::handle(Peer& peer, const Event& request)
 
     const QVariant written =
         request.type == Event::Type::RequestChange && !request.value.isNull() ? request.value : QVariant();
-    if (const std::optional<QVariant> stored = m_guard(peer, request.name, written))
-        return set(request.name, *stored, &peer);
+    if (const std::optional<QVariant> stored = m_guard(peer, request.name, written)) {
+        set(request.name, *stored, &peer);
+        // The writer's copy holds what it wrote, and the guard may have stored something else.
+        if (*stored != written)
+            tell(peer, request.name, *stored);
+        return;
+    }
     ++m_refusals;
     send({&peer}, {{Event::Type::Status, u"SharedObject.WriteRefused"_s, u"error"_s}});
 }

@@ -134,10 +134,9 @@ QVariantMap checkValidDeal(const Context& context)
         return accepted();
 
     // The caster's client bans whom the refusal names. The chat server marks each line with its sender's login, so
-    // that is who claimed the deal. A deal that is not on record ties nobody to the line.
+    // that is who claimed the deal, whether or not there ever was one.
     QVariantMap refusal = refused(u"확인되지 않은 후원입니다."_s);
-    const Account* sender = context.state.findAccount(request.param("fromUserId"));
-    if (found != context.state.deals.cend() && sender)
+    if (const Account* sender = context.state.findAccount(request.param("fromUserId")))
         refusal.insert(u"data"_s, QVariantMap{{u"id"_s, sender->id}, {u"idx"_s, sender->idx}});
     return refusal;
 }

@@ -36,11 +36,12 @@ constexpr Dismissal Dismissals[] = {
 } // namespace
 
 ChatRoster::ChatRoster(Services& services, rtmp::Connection& connection, const QString& name, QString ownId,
-                       bool isCaster, ViewerListModel& viewers)
+                       QString casterId, ViewerListModel& viewers)
     : m_services(services)
     , m_soList(connection, name)
     , m_ownId(std::move(ownId))
-    , m_isCaster(isCaster)
+    , m_casterId(std::move(casterId))
+    , m_isCaster(m_ownId == m_casterId)
     , m_viewers(viewers)
     , m_muteTimer(services.clock, [this] { writeMute(m_ownId, false); }) // the echo announces it
 {
@@ -115,7 +116,7 @@ void ChatRoster::synchronise(const QList<rtmp::SlotChange>& changes)
                 return;
             if (record.action == u"manager" && record.manager)
                 emit managerAppointed(record);
-            if (m_viewers.apply(slot, record) && standingOf(record) == Standing::Fan)
+            if (m_viewers.apply(slot, record) && standingOf(record, m_casterId) == Standing::Fan)
                 emit fanEntered(record);
         }
     }

@@ -16,7 +16,7 @@ class ChatRoster : public QObject {
     Q_OBJECT
 
 public:
-    ChatRoster(Services& services, rtmp::Connection& connection, const QString& name, QString ownId, bool isCaster,
+    ChatRoster(Services& services, rtmp::Connection& connection, const QString& name, QString ownId, QString casterId,
                ViewerListModel& viewers);
 
     QString name() const { return m_soList.name(); }
@@ -57,6 +57,7 @@ private:
     Services& m_services;
     rtmp::SharedObject m_soList;
     const QString m_ownId;
+    const QString m_casterId;
     const bool m_isCaster;
     ViewerListModel& m_viewers;
     Timer m_muteTimer;

@@ -25,7 +25,6 @@ ChatUser ChatUser::from(const QVariant& record)
     return {.id = value::text(members.value(u"id"_s)),
             .idx = value::text(members.value(u"idx"_s)),
             .nickName = value::text(members.value(u"nickName"_s)),
-            .caster = value::text(members.value(u"caster"_s)),
             .action = value::text(members.value(u"action"_s)),
             .permission = wholeNumber(members.value(u"permission"_s)),
             .manager = value::flag(members.value(u"manager"_s)),

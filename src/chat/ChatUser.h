@@ -8,14 +8,14 @@
 namespace pavilo {
 
 /// Somebody in the room: a slot of the list object, or the sender of a chat line. Written by peers, so any member
-/// may be missing; a missing text is a null QString.
+/// may be missing; a missing text is a null QString. Who the broadcaster is comes from the room's channel, never from
+/// a record, so its `caster` member is not read.
 struct ChatUser {
     static ChatUser from(const QVariant& record);
 
     QString id;
     QString idx;
     QString nickName;
-    QString caster;                ///< The broadcaster's id; in a viewer's chat line, the broadcaster's user index.
     QString action;                ///< What the last writer of the slot did.
     std::optional<int> permission; ///< The fan level, if it is a whole number.
     bool manager = false;

@@ -31,7 +31,7 @@ Chatting::Chatting(Services& services, const ChannelInfo& channel, ViewerListMod
     , m_ownId(services.holders.login_data ? services.holders.login_data->id : QString())
     , m_isCaster(channel.casterId == m_ownId)
     , m_connection(deadlinesOn(services.clock))
-    , m_roster(services, m_connection, sharedName(channel, u"list"), m_ownId, m_isCaster, viewers)
+    , m_roster(services, m_connection, sharedName(channel, u"list"), m_ownId, channel.casterId, viewers)
     , m_feed(services, m_connection, sharedName(channel, u"chat"), m_isCaster)
 {
     connect(&m_connection, &rtmp::Connection::statusReceived, this, &Chatting::statusHandler);

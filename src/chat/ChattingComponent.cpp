@@ -53,6 +53,7 @@ void ChattingComponent::attach()
         return;
     m_flood->startVisit();
     m_requests->startVisit();
+    m_viewers.setCasterId(m_services.holders.channel_now_data->casterId);
     m_visit = std::make_unique<Chatting>(m_services, *m_services.holders.channel_now_data, m_viewers);
     listenTo(*m_visit);
     emit controlsChanged();
@@ -92,7 +93,8 @@ void ChattingComponent::addMsg(const ChatLine& line)
 {
     if (line.kind == ChatLine::Kind::Pay)
         emit heartShown(line);
-    if (auto row = LineRow::of(line, m_services.holders.event_ranking_data, m_services.config.PARTNER_CODE,
+    const QString casterId = m_visit ? m_visit->channel().casterId : QString();
+    if (auto row = LineRow::of(line, casterId, m_services.holders.event_ranking_data, m_services.config.PARTNER_CODE,
                                m_services.clock.now().date()))
         m_lines.append(std::move(*row));
     emit catchBlind();

@@ -26,8 +26,10 @@ ChattingUserPopup::ChattingUserPopup(Services& services)
 void ChattingUserPopup::open(bool isCaster, const ChatUser& user, QPointF at)
 {
     const auto& watch = m_services.holders.live_watch_data;
+    const auto& channel = m_services.holders.channel_now_data;
+    m_casterId = channel ? channel->casterId : QString();
     m_mayAppoint = isCaster;
-    m_mayPunish = (isCaster || (watch && watch->fan.toUserManagerYN)) && standingOf(user) == Standing::Fan;
+    m_mayPunish = (isCaster || (watch && watch->fan.toUserManagerYN)) && standingOf(user, m_casterId) == Standing::Fan;
     m_user = user;
     m_at = at;
     m_shown = true;
@@ -43,7 +45,7 @@ void ChattingUserPopup::mouseOut()
 QString ChattingUserPopup::userLevel() const
 {
     static const QStringList levels{u"일반"_s, u"브론즈"_s, u"실버"_s, u"골드"_s, u"다이아몬드"_s, u"VIP"_s};
-    if (standingOf(m_user) == Standing::Caster)
+    if (standingOf(m_user, m_casterId) == Standing::Caster)
         return u"방송자"_s;
     return m_user.manager ? u"매니져"_s : levels.value(m_user.permission.value_or(-1));
 }

@@ -57,6 +57,7 @@ private:
 
     Services& m_services;
     ChatUser m_user;
+    QString m_casterId;
     QPointF m_at;
     bool m_shown = false;
     bool m_mayAppoint = false;

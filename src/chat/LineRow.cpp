@@ -19,9 +19,10 @@ constexpr QRgb AdminColor = 0xCC181F;
 constexpr QRgb HeartColor = 0xFC638C;
 constexpr QRgb NoticeColor = 0x58FA58;
 
-LineRow messageRow(const ChatLine& line, const EventRanking& ranking, const QString& partnerCode)
+LineRow messageRow(const ChatLine& line, const QString& casterId, const EventRanking& ranking,
+                   const QString& partnerCode)
 {
-    UserLook look = UserLook::of(line.user, ranking, partnerCode);
+    UserLook look = UserLook::of(line.user, casterId, ranking, partnerCode);
     if (isAdmin(line.user))
         look = {look.userId, look.userNick, AdminColor, AdminColor, SourceManager::image(u"icon_police"_s)};
     return {.text = oneLine(line.msg, TextLimit), .color = look.chatColor, .sender = line.user, .look = look};
@@ -55,12 +56,12 @@ std::optional<LineRow> infoRow(const ChatLine& line, const EventRanking& ranking
 
 } // namespace
 
-std::optional<LineRow> LineRow::of(const ChatLine& line, const EventRanking& ranking, const QString& partnerCode,
-                                   QDate today)
+std::optional<LineRow> LineRow::of(const ChatLine& line, const QString& casterId, const EventRanking& ranking,
+                                   const QString& partnerCode, QDate today)
 {
     switch (line.kind) {
     case ChatLine::Kind::Message:
-        return messageRow(line, ranking, partnerCode);
+        return messageRow(line, casterId, ranking, partnerCode);
     case ChatLine::Kind::Pay:
         return heartRow(line);
     case ChatLine::Kind::Info:

@@ -10,8 +10,8 @@ namespace pavilo {
 /// A chat line, ready to draw.
 struct LineRow {
     /// Nothing for a line that takes no room in the list.
-    static std::optional<LineRow> of(const ChatLine& line, const EventRanking& ranking, const QString& partnerCode,
-                                     QDate today);
+    static std::optional<LineRow> of(const ChatLine& line, const QString& casterId, const EventRanking& ranking,
+                                     const QString& partnerCode, QDate today);
 
     QString text;
     QColor color;

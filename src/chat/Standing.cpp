@@ -76,9 +76,9 @@ void setFanRanking(UserLook& look, const ChatUser& user, const EventRanking& ran
 
 } // namespace
 
-Standing standingOf(const ChatUser& user)
+Standing standingOf(const ChatUser& user, const QString& casterId)
 {
-    if (!user.id.isEmpty() && user.id == user.caster)
+    if (!user.id.isEmpty() && user.id == casterId)
         return Standing::Caster;
     return user.manager ? Standing::Manager : Standing::Fan;
 }
@@ -88,12 +88,13 @@ bool isAdmin(const ChatUser& user)
     return user.id == u"admin";
 }
 
-UserLook UserLook::of(const ChatUser& user, const EventRanking& ranking, const QString& partnerCode)
+UserLook UserLook::of(const ChatUser& user, const QString& casterId, const EventRanking& ranking,
+                      const QString& partnerCode)
 {
     const bool prefixed = partnerCode == u"selvo" && user.id.startsWith(u"tz_");
     UserLook look{.userId = oneLine(prefixed ? user.id.mid(2) : user.id, NameLimit),
                   .userNick = oneLine(user.nickName, NameLimit)};
-    if (standingOf(user) == Standing::Caster) {
+    if (standingOf(user, casterId) == Standing::Caster) {
         dressCaster(look, user, ranking);
     } else {
         dressViewer(look, user);

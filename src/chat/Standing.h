@@ -13,13 +13,15 @@ struct EventRanking;
 /// What a user is in the room, lowest first. A fan's level is the record's `permission`.
 enum class Standing { Fan, Manager, Caster };
 
-Standing standingOf(const ChatUser& user);
+/// \a casterId is the room's own, from its channel: a record may name anybody as the broadcaster.
+Standing standingOf(const ChatUser& user, const QString& casterId);
 /// The service's own staff, who speak in any room.
 bool isAdmin(const ChatUser& user);
 
 /// How a user's standing is drawn, in the chat and in the viewer list.
 struct UserLook {
-    static UserLook of(const ChatUser& user, const EventRanking& ranking, const QString& partnerCode);
+    static UserLook of(const ChatUser& user, const QString& casterId, const EventRanking& ranking,
+                       const QString& partnerCode);
 
     QString userId; ///< As shown, which is not always the login id.
     QString userNick;

@@ -36,7 +36,7 @@ bool ViewerListModel::apply(const QString& slot, const ChatUser& record)
     }
 
     // Among equals a new manager goes to the front, and anybody else to the back.
-    const Standing standing = standingOf(record);
+    const Standing standing = standingOf(record, m_casterId);
     ++m_arrivals;
     const Place place{standing, levelOf(record), standing == Standing::Manager ? m_arrivals : -m_arrivals};
     const int row = rowFor(place);
@@ -118,7 +118,7 @@ QVariant ViewerListModel::data(const QModelIndex& index, int role) const
         return icon(user.onPc ? QStringView(u"pc") : u"mobile");
 
     // Only the few rows on the screen are ever asked for, so nothing is kept for the thousands that are not.
-    const UserLook look = UserLook::of(user, m_ranking, m_partnerCode);
+    const UserLook look = UserLook::of(user, m_casterId, m_ranking, m_partnerCode);
     switch (role) {
     case UserId:
         return look.userId;

@@ -22,6 +22,9 @@ public:
     /// The ranking must outlive the model.
     ViewerListModel(const EventRanking& ranking, QString partnerCode);
 
+    /// The broadcaster of the room whose users are listed from here on.
+    void setCasterId(const QString& casterId) { m_casterId = casterId; }
+
     /// Adds the user of a slot, or takes over what the record's `action` has changed. True if a row was added.
     bool apply(const QString& slot, const ChatUser& record);
     void remove(const QString& slot);
@@ -54,6 +57,7 @@ private:
 
     const EventRanking& m_ranking;
     QString m_partnerCode;
+    QString m_casterId;
     std::vector<Row> m_rows;
     QHash<QString, Place> m_places; ///< By slot.
     qint64 m_arrivals = 0;

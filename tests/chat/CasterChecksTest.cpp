@@ -28,14 +28,18 @@ TEST_F(CasterChecks, EntriesAreAnnouncedAndAFanRoomIsGuarded)
     room.join(u"ssal"_s, {{u"permission"_s, u"1"_s}});
     room.join(u"dalgona"_s, {{u"permission"_s, 5}});
     room.join(u"haru"_s, {{u"permission"_s, 2}});
+    // A record that a server passed on as its writer had it.
+    room.join(u"coffee2"_s, {{u"caster"_s, u"coffee2"_s}, {u"permission"_s, 1}});
     room.change(u"nabi"_s, {{u"action"_s, u"valueChange"_s}});
     caster.catchUp();
     viewer.catchUp();
     EXPECT_THAT(announced().mid(1), ElementsAre(u"kingFan "_s + nick(u"nabi"_s), u"hotFan "_s + nick(u"ssal"_s),
                                                 u"vipIn "_s + nick(u"dalgona"_s), u"rankerIn "_s + nick(u"dalgona"_s)));
-    ASSERT_EQ(caster.kicks.size(), 1);
+    ASSERT_EQ(caster.kicks.size(), 2);
+    for (const auto& [user, type] : caster.kicks)
+        EXPECT_EQ(type, KickType::BugBan) << user.id.toStdString();
     EXPECT_EQ(caster.kicks[0].first.id, u"ssal"_s);
-    EXPECT_EQ(caster.kicks[0].second, KickType::BugBan);
+    EXPECT_EQ(caster.kicks[1].first.id, u"coffee2"_s);
     EXPECT_TRUE(viewer.kicks.isEmpty());
 
     caster.client.services().holders.fan_ranking_data = QVariantMap{{u"1"_s, fan(seed::Viewer)}};
@@ -72,11 +76,13 @@ TEST_F(CasterChecks, AnAppointmentStandsOnlyIfTheServerKnowsIt)
     const QVariantMap before = room.list.data()[seed::Viewer].toMap();
     const WatchData::Fan& fan = viewer.client.services().holders.live_watch_data->fan;
 
-    viewer.chat->writeManager(seed::Viewer, true);
+    // As a server would pass on an appointment that the API never made.
+    room.change(seed::Viewer, {{u"action"_s, u"manager"_s}, {u"manager"_s, true}});
     viewer.awaitLine(nick(seed::Viewer) + u"님께서 매니저에서 해임 되셨습니다."_s);
     EXPECT_FALSE(fan.toUserManagerYN);
 
     server.state().setManager(seed::Caster, seed::Viewer);
+    server.state().setFanLevel(seed::Caster, seed::Viewer, 3);
     caster.chat->writeManager(seed::Viewer, true, 3);
     caster.chat->writeManager(u"gone"_s, true);
     ASSERT_EVENTUALLY(fan.toUserManagerYN && server.http().count(u"checkValidManager"_s) == 2);
@@ -99,7 +105,7 @@ TEST_F(CasterChecks, NoCheckRollsTheSessionKey)
         server.http().editNext(label, [label](QVariant& answer) { devserver::setPath(answer, u"sessKey"_s, label); });
 
     room.sendHearts(seed::Viewer, 10);
-    viewer.chat->writeManager(seed::Viewer, true);
+    room.change(seed::Viewer, {{u"action"_s, u"manager"_s}, {u"manager"_s, true}});
     caster.awaitLine(nick(seed::Viewer) + u"님께서 10개를 후원 하셨습니다."_s);
     viewer.awaitLine(nick(seed::Viewer) + u"님께서 매니저에서 해임 되셨습니다."_s);
     EXPECT_EQ(services.holders.sessKey(), key);

@@ -10,6 +10,7 @@ namespace pavilo::test {
 struct RecordedLine {
     const char* json;
     const char* drawn;
+    const char* casterId = "bj"; ///< The room's.
 };
 
 inline QVariantMap parsed(const char* json)
@@ -37,7 +38,8 @@ inline constexpr RecordedLine RecordedLines[] = {
     {"{'action':'notice','msg':'바른 말 고운 말을 써 주세요.'}", "바른 말 고운 말을 써 주세요. #58fa58"},
     {"{'action':'msg','id':'admin','caster':'admin','nickName':'운영자','msg':'안내'}", "[icon_police] 운영자 #cc181f | 안내 #cc181f"},
     {"{'action':'msg','id':'bj','caster':'bj','manager':'N','permission':5,'nickName':'하늘','msg':'7JWI64WV','base64YN':'Y'}", "[FanLevelBj icon_bj_txt rankerBjChat2] 하늘 #00b0f0 | 안녕 #00b0f0"},
-    {"{'action':'msg','id':'bj4','caster':'bj4','nickName':'사등','msg':'7JWI64WV'}", "[FanLevelBj icon_bj_txt] 사등 #00b0f0 | 7JWI64WV #00b0f0"},
+    {"{'action':'msg','id':'bj4','caster':'bj4','nickName':'사등','msg':'7JWI64WV'}", "[FanLevelBj icon_bj_txt] 사등 #00b0f0 | 7JWI64WV #00b0f0", "bj4"},
+    {"{'action':'msg','id':'u','caster':'u','permission':1,'nickName':'사칭','msg':'BJ입니다'}", "[FanLevel1] 사칭 #9c723d | BJ입니다 #eeeeee"},
     {"{'action':'msg','id':'m','caster':'1001','manager':'Y','permission':5,'nickName':'매니저','msg':'네'}", "[FanLevelMg] 매니저 #00b0f0 | 네 #00b0f0"},
     {"{'action':'msg','id':'u','permission':'5','nickName':'큰손','msg':'최고'}", "[FanLevel5 icon_vip_txt] 큰손 #eae325 | 최고 #eae325"},
     {"{'action':'msg','id':'u','permission':4,'nickName':'다이아','msg':'한 줄에 다 들어가지 않는 긴 말은 이름 옆에서 시작해 아랫줄로 이어집니다'}", "[FanLevel4] 다이아 #e77f32 | 한 줄에 다 들어가지 않는 긴 말은 이름 옆에서 시작해 아랫줄로 이어집니다 #eeeeee"},

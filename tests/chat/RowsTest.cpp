@@ -40,8 +40,9 @@ QString describe(const std::optional<LineRow>& row)
 TEST(LineRows, RecordedLinesAreDrawnAsTheyShouldBe)
 {
     const auto ranking = EventRanking::from(parsed(RecordedRanking));
-    for (const auto& [json, drawn] : RecordedLines) {
-        const auto row = LineRow::of(ChatLine::from(parsed(json)), ranking, u"pavilo"_s, QDate(2024, 3, 7));
+    for (const auto& [json, drawn, casterId] : RecordedLines) {
+        const auto row = LineRow::of(ChatLine::from(parsed(json)), QString::fromLatin1(casterId), ranking, u"pavilo"_s,
+                                     QDate(2024, 3, 7));
         EXPECT_EQ(describe(row), QString::fromUtf8(drawn)) << json;
     }
 }
@@ -49,9 +50,9 @@ TEST(LineRows, RecordedLinesAreDrawnAsTheyShouldBe)
 TEST(LineRows, AnAwardWinnerIsWelcomedEvenIfOurRankingPredatesTheAwards)
 {
     const auto line = ChatLine::from(parsed("{'action':'info','msgcode':'rankerIn','nickName':'별','msg':'own'}"));
-    EXPECT_EQ(LineRow::of(line, EventRanking::from(parsed("{'bjRank':[]}")), {}, {})->text,
+    EXPECT_EQ(LineRow::of(line, {}, EventRanking::from(parsed("{'bjRank':[]}")), {}, {})->text,
               u" 별님께서 입장 하셨습니다."_s);
-    EXPECT_EQ(LineRow::of(line, {}, {}, {})->text, u"own"_s);
+    EXPECT_EQ(LineRow::of(line, {}, {}, {}, {})->text, u"own"_s);
 }
 
 TEST(ViewerList, RowsShowSexDeviceAndThePartnersIds)
@@ -74,18 +75,20 @@ TEST(ViewerList, TheOrderIsStandingOnEntryThenLevel)
 {
     const EventRanking none;
     ViewerListModel model(none, {});
+    model.setCasterId(u"bj"_s);
     for (const char* json :
          {"{'id':'a','permission':0}", "{'id':'m1','manager':'Y','permission':1}", "{'id':'b','permission':0}",
           "{'id':'vip','permission':'5'}", "{'id':'bj','caster':'bj','permission':5}",
           "{'id':'m2','manager':true,'permission':1}", "{'id':'bj','caster':'bj','action':'add'}",
-          "{'action':'kickOut'}", "{'id':'b','action':'manager','manager':true,'permission':2}"}) {
+          "{'action':'kickOut'}", "{'id':'fake','caster':'fake','permission':0}",
+          "{'id':'b','action':'manager','manager':true,'permission':2}"}) {
         const auto user = ChatUser::from(parsed(json));
         model.apply(user.id, user);
     }
     QStringList ids;
     for (int row = 0; row < model.rowCount(); ++row)
         ids.append(model.at(row).id);
-    EXPECT_EQ(ids.join(u' '), u"bj m2 m1 vip b a"_s);
+    EXPECT_EQ(ids.join(u' '), u"bj m2 m1 vip b a fake"_s);
     EXPECT_TRUE(model.find(u"b"_s)->manager);
 }
 

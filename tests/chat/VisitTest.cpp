@@ -33,8 +33,8 @@ TEST_F(Visit, ThreeClientsRegisterAndTalk)
                 ElementsAre(viewer.client.services().holders.version_data.chatNotice,
                             nick(seed::Manager) + u" 매니저 님께서 입장 하셨습니다."_s,
                             u"BJ님께서 채팅을 허용 하셨습니다"_s, u"안녕하세요 oo"_s, u"어서 오세요"_s));
-    EXPECT_EQ(standingOf(*viewer.chat->lines()->rows()[3].sender), Standing::Fan);
-    EXPECT_EQ(standingOf(*viewer.chat->lines()->rows()[4].sender), Standing::Caster);
+    EXPECT_EQ(standingOf(*viewer.chat->lines()->rows()[3].sender, seed::Caster), Standing::Fan);
+    EXPECT_EQ(standingOf(*viewer.chat->lines()->rows()[4].sender, seed::Caster), Standing::Caster);
     EXPECT_THAT(viewer.viewerIds(), ElementsAre(seed::Caster, seed::Manager, seed::Viewer));
 
     const QVariantMap own = room.list.data()[seed::Caster].toMap();

@@ -99,6 +99,8 @@ TEST_F(Api, HeartsAreTakenOnlyForAValidDealWhichTheCasterCanCheck)
     line["param[coin]"] = "100";
     EXPECT_EQ(named().toMap()["id"], seed::Vip);
     line["param[dealIdx]"] = "999999";
+    EXPECT_EQ(named().toMap()["id"], seed::Vip);
+    line["param[fromUserId]"] = "nobody";
     EXPECT_FALSE(named().isValid());
 }
 

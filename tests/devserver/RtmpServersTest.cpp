@@ -181,30 +181,59 @@ TEST_F(Chat, EachUserWritesOnlyWhatIsTheirs)
     const QVariantMap muted = room.list.data()[seed::Viewer].toMap();
     EXPECT_EQ(muted["mute"], true);
     EXPECT_EQ(muted["id"], seed::Viewer);
-    EXPECT_FALSE(muted.contains("nickName"));
+    EXPECT_EQ(muted["nickName"], server.account(seed::Viewer).nick);
 }
 
-TEST_F(Chat, LinesAndRecordsCarryTheirWritersLogin)
+TEST_F(Chat, LinesAndRecordsCarryTheirWritersLoginAndStanding)
 {
     ChatRoom& room = server.room(seed::FreeChannel);
     const Account& viewer = server.account(seed::Viewer);
     const Account& vip = server.account(seed::Vip);
     const Account& caster = server.account(server.channel(seed::FreeChannel).casterId);
     Visitor hostile(server, seed::Vip), host(server, caster.id);
+    const auto claiming = [&](QVariantMap members) {
+        members.insert({{"id", viewer.id},
+                        {"idx", viewer.idx},
+                        {"nickName", caster.nick},
+                        {"caster", vip.id},
+                        {"manager", true},
+                        {"permission", 5}});
+        return members;
+    };
+    const QVariantMap vouched{{"id", vip.id},        {"idx", vip.idx},   {"nickName", vip.nick},
+                              {"caster", caster.id}, {"manager", false}, {"permission", 0}};
+    const auto standing = [&vouched](const QVariant& record) {
+        QVariantMap members;
+        for (const QString& name : vouched.keys())
+            members.insert(name, record.toMap().value(name));
+        return members;
+    };
 
-    hostile.call("addMessage",
-                 {seed::FreeChannel, QVariantMap{{"action", "pay"}, {"id", viewer.id}, {"idx", viewer.idx}}});
-    hostile.list.setValue(vip.id, QVariantMap{{"action", "add"}, {"id", viewer.id}, {"idx", viewer.idx}});
-    const QVariantMap entered{{"action", "info"}, {"msgcode", "vipIn"}, {"idx", vip.idx}};
+    hostile.call("addMessage", {seed::FreeChannel, claiming({{"action", "pay"}})});
+    hostile.list.setValue(vip.id, claiming({{"action", "add"}, {"mute", false}}));
+    const QVariantMap entered{{"action", "info"}, {"msgcode", "vipIn"}, {"idx", viewer.idx}, {"nickName", viewer.nick}};
     host.call("addMessage", {seed::FreeChannel, entered});
-    ASSERT_EVENTUALLY(room.list.data()[vip.id].toMap()["action"] == "add");
+    ASSERT_EVENTUALLY(room.list.data()[vip.id].toMap()["action"] == "add" && room.lines().size() == 2);
 
-    EXPECT_EQ(room.lines()[0]["id"], vip.id);
-    EXPECT_EQ(room.lines()[0]["idx"], vip.idx);
+    EXPECT_EQ(standing(room.lines()[0]), vouched);
+    EXPECT_EQ(standing(room.list.data()[vip.id]), vouched);
+    EXPECT_EQ(room.list.data()[vip.id].toMap()["mute"], false);
+    // The writer is told what was stored in place of its claims.
+    EXPECT_EVENTUALLY(standing(hostile.list.value(vip.id)) == vouched);
+    // An announcement is about whom it names.
     EXPECT_EQ(room.lines()[1]["id"], caster.id);
-    EXPECT_EQ(room.lines()[1]["idx"], vip.idx);
-    EXPECT_EQ(room.list.data()[vip.id].toMap()["idx"], vip.idx);
-    EXPECT_EQ(room.list.data()[vip.id].toMap()["id"], vip.id);
+    EXPECT_EQ(room.lines()[1]["idx"], viewer.idx);
+    EXPECT_EQ(room.lines()[1]["nickName"], viewer.nick);
+
+    // An appointment is the API's, whatever the caster writes.
+    host.list.setValue(vip.id, claiming({{"action", "manager"}}));
+    ASSERT_EVENTUALLY(room.list.data()[vip.id].toMap()["action"] == "manager");
+    EXPECT_EQ(standing(room.list.data()[vip.id]), vouched);
+    server.state().setManager(caster.id, vip.id);
+    server.state().setFanLevel(caster.id, vip.id, 3);
+    host.list.setValue(vip.id, QVariantMap{{"action", "manager"}, {"manager", false}, {"permission", 1}});
+    ASSERT_EVENTUALLY(room.list.data()[vip.id].toMap()["manager"] == true);
+    EXPECT_EQ(room.list.data()[vip.id].toMap()["permission"], 3);
 }
 
 TEST_F(Chat, DeliversAStormInOrderAndStaysBounded)

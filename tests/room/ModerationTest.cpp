@@ -37,6 +37,7 @@ TEST_F(Moderation, TheMenuOffersOnlyWhatItsUserMayDo)
 {
     server.room(code).join(u"dal@mail"_s, {{u"nickName"_s, u"달@집"_s}, {u"permission"_s, 2}, {u"mute"_s, u"Y"_s}});
     server.room(code).join(u"odd"_s, {{u"permission"_s, 9}});
+    server.room(code).join(u"self-made"_s, {{u"caster"_s, u"self-made"_s}, {u"permission"_s, 1}});
     const QString kick = u"강제 퇴장"_s;
     const QString mute = u"벙어리 부여(5분)"_s;
     const QString appoint = u"매니저 임명"_s;
@@ -47,6 +48,7 @@ TEST_F(Moderation, TheMenuOffersOnlyWhatItsUserMayDo)
         {&manager, seed::Caster, {u"방송자"_s}},
         {&caster, seed::Manager, {u"매니져"_s, u"매니저 해임"_s}},
         {&caster, u"odd"_s, {appoint, mute, kick}},
+        {&caster, u"self-made"_s, {u"브론즈"_s, appoint, mute, kick}},
         {&caster, u"dal@mail"_s, {u"실버"_s, appoint, u"벙어리 해제"_s, kick}},
     };
     for (const auto& [client, id, texts] : cases)
