@@ -74,11 +74,8 @@ void LiveList::show(QList<ChannelInfo> channels)
     if (m_liveCollection.rowCount() == 0 && !result.isEmpty()) {
         m_comingRows = std::move(result);
         m_listTimer.startRepeating(10ms);
-    } else if (m_liveCollection.rows().value(0).banner == result.value(0).banner) {
-        m_liveCollection.update(std::move(result));
     } else {
-        // The banner's row is set up when it is made, so no other row turns into it.
-        m_liveCollection.replace(std::move(result));
+        m_liveCollection.update(std::move(result));
     }
     endFetch();
 }
