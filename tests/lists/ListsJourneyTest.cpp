@@ -158,6 +158,28 @@ TEST_F(ListsJourney, FilterAndRemoveFavouritesThenPlayOne)
     EXPECT_EQ(client.navigator().stack(Tab::Favor).top().route, Route::BroadcastingView);
 }
 
+TEST_F(ListsJourney, AFavouritesControlsGoWithItThroughAReloadAndRemoveOnlyIt)
+{
+    server.account(seed::Viewer).bookmarks = {u"minji"_s, u"haneul"_s, u"gamejun"_s};
+    client.startAs(seed::Viewer);
+    TestWindow window(client);
+    window.click(u"즐겨찾기"_s);
+    FavorListComponent& list = *client.awaitPage<FavorListPage>().list();
+    ASSERT_EVENTUALLY(list.rows()->rowCount() == 3);
+    window.click(u"하늘소리님의 방송국"_s);
+
+    // The row above goes off air, and the open row moves up into its place.
+    server.state().channels.erase(seed::PortraitChannel);
+    window.click(u"refreshButton"_s);
+    ASSERT_EVENTUALLY(list.rows()->rowCount() == 2 && !list.fetching());
+    window.settle();
+    window.screenshot(u"favourites-moved-open"_s);
+    window.click(u"삭제"_s);
+    window.click(u"confirmButton"_s);
+    client.awaitMessage(u"즐겨찾기에서 삭제 되었습니다."_s);
+    EXPECT_EQ(http().last(u"bookmark/remove"_s).param("where", "toUserIdx"), server.account(u"haneul"_s).idx);
+}
+
 TEST_F(ListsJourney, ChooseARankingAndEnterFromIt)
 {
     server.feed(seed::OtherServerChannel);
