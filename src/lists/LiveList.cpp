@@ -71,9 +71,12 @@ void LiveList::show(QList<ChannelInfo> channels)
     m_listTimer.stop();
     m_comingRows.clear();
     setNotResult(result.isEmpty());
+    const bool fromTop = std::exchange(m_fromTop, false);
     if (m_liveCollection.rowCount() == 0 && !result.isEmpty()) {
         m_comingRows = std::move(result);
         m_listTimer.startRepeating(10ms);
+    } else if (fromTop) {
+        m_liveCollection.replace(std::move(result));
     } else {
         m_liveCollection.update(std::move(result));
     }
