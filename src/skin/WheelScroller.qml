@@ -7,7 +7,8 @@ WheelHandler {
     property bool horizontal: false
     readonly property real step: 300
 
-    // The wheel has moved the view; a turn that it does not move, sideways or past an end, is none.
+    // The wheel has moved the view; a turn that it does not move, sideways or past an end, is none. The pointer was
+    // at that point of the view.
     signal scrolled(point at)
 
     function _clamped(position: real, first: real, range: real): real {
@@ -21,6 +22,8 @@ WheelHandler {
         const distance = -step * event.angleDelta.y / 120;
         if (distance === 0)
             return;
+        // In a flickable, the handler sits on its content.
+        const at = view.mapFromItem(parent, point.position);
         view.cancelFlick();
         const before = horizontal ? view.contentX : view.contentY;
         if (horizontal)
@@ -28,6 +31,6 @@ WheelHandler {
         else
             view.contentY = _clamped(view.contentY + distance, view.originY - view.topMargin, view.contentHeight + view.topMargin + view.bottomMargin - view.height);
         if ((horizontal ? view.contentX : view.contentY) !== before)
-            scrolled(point.position);
+            scrolled(at);
     }
 }
