@@ -10,6 +10,8 @@ namespace pavilo {
 
 /// A favourite broadcaster, with their channel while they are on air.
 struct FavorRow {
+    QString key() const { return bookmark.toUserId; }
+
     Bookmark bookmark;
     std::optional<ChannelInfo> channelInfo;
 };

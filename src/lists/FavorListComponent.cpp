@@ -15,16 +15,13 @@ namespace pavilo {
 FavorListComponent::FavorListComponent(Services& services)
     : FavorList(services, WatchSource::FavorTab)
 {
-    // The controls belong to a favourite, not to a place: a reload that puts another one there closes them.
-    const auto closeIfMoved = [this] {
-        const FavorRow* open = rows()->at(m_selectedIndex);
-        if (!open || open->bookmark.toUserId != m_selectedId)
-            select(-1);
-    };
+    // The controls belong to a favourite, not to a place: they go where its row goes, and close when it is gone.
+    const auto followOpen = [this] { select(m_selectedId.isEmpty() ? -1 : rows()->rowOf(m_selectedId)); };
     QAbstractItemModel* model = FavorList::rows();
-    connect(model, &QAbstractItemModel::modelReset, this, closeIfMoved);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, closeIfMoved);
-    connect(model, &QAbstractItemModel::dataChanged, this, closeIfMoved);
+    connect(model, &QAbstractItemModel::modelReset, this, followOpen);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, followOpen);
+    connect(model, &QAbstractItemModel::rowsInserted, this, followOpen);
+    connect(model, &QAbstractItemModel::rowsMoved, this, followOpen);
 }
 
 void FavorListComponent::orderByChangeHandler(int index)

@@ -22,6 +22,14 @@ Item {
         visible: !pane.notResult
         // The current row would be kept alive wherever the list is scrolled to.
         currentIndex: -1
+        onWheelScrolled: at => place.touched = at
+    }
+
+    PlaceKeeper {
+        id: place
+
+        parent: view
+        view: view
     }
 
     EmptyState {

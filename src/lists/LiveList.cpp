@@ -71,14 +71,14 @@ void LiveList::show(QList<ChannelInfo> channels)
     m_listTimer.stop();
     m_comingRows.clear();
     setNotResult(result.isEmpty());
+    const bool fromTop = std::exchange(m_fromTop, false);
     if (m_liveCollection.rowCount() == 0 && !result.isEmpty()) {
         m_comingRows = std::move(result);
         m_listTimer.startRepeating(10ms);
-    } else if (m_liveCollection.rows().value(0).banner == result.value(0).banner) {
-        m_liveCollection.update(std::move(result));
-    } else {
-        // The banner's row is set up when it is made, so no other row turns into it.
+    } else if (fromTop) {
         m_liveCollection.replace(std::move(result));
+    } else {
+        m_liveCollection.update(std::move(result));
     }
     endFetch();
 }

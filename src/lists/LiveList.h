@@ -23,6 +23,8 @@ protected:
     virtual SortKey sortKey() const { return SortKey::Users; }
     /// Whether the result begins with a banner row.
     virtual bool prepareBanner() { return false; }
+    /// The next result is shown from its top, as another order or a search is; a reload keeps the place.
+    void showNextFromTop() { m_fromTop = true; }
 
 private:
     Label mediaListLabel() const override;
@@ -35,6 +37,7 @@ private:
     RowModel<LiveRow> m_liveCollection;
     QList<LiveRow> m_comingRows;
     Timer m_listTimer;
+    bool m_fromTop = false;
 };
 
 } // namespace pavilo

@@ -41,6 +41,12 @@ void LiveListComponent::init()
 void LiveListComponent::orderByChangeHandler(int index)
 {
     setSortNum(index);
+    search();
+}
+
+void LiveListComponent::search()
+{
+    showNextFromTop();
     init();
 }
 

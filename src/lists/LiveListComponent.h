@@ -25,6 +25,8 @@ public:
     /// First moves the connection back to the environment's server, if an entry took it to another.
     void init() override;
     Q_INVOKABLE void orderByChangeHandler(int index);
+    /// A reload that shows its result from the top.
+    Q_INVOKABLE void search();
 
 signals:
     void sortNumChanged();

@@ -32,6 +32,6 @@ ListPageFrame {
         objectName: "searchButton"
         text: "검색"
         icon.name: "search"
-        onClicked: view.page.list.init()
+        onClicked: view.page.list.search()
     }
 }

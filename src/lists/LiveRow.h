@@ -13,6 +13,9 @@ struct LiveRow {
     /// What ChannelRow.qml draws, for the live tab or for the room.
     static RowModel<LiveRow>::Roles roles(Services& services, WatchSource source);
 
+    /// A media code never reads "banner".
+    QString key() const { return banner ? QStringLiteral("banner") : channelObj.idx; }
+
     ChannelInfo channelObj;
     bool banner = false;
 };

@@ -22,6 +22,7 @@ ListPane {
         thumbnailHeld: true
         onClicked: pane.list.channelClick(index)
         onThumbnailStatusChanged: thumbnails.start()
+        onThumbnailChanged: thumbnails.again(row)
         Component.onCompleted: thumbnails.add(row)
         Component.onDestruction: thumbnails.remove(row)
     }

@@ -16,6 +16,13 @@ Timer {
         start();
     }
 
+    // A row that a reload has given another picture waits for its turn again.
+    function again(row: ChannelRow) {
+        rows = rows.filter(other => other !== row);
+        row.thumbnailHeld = true;
+        add(row);
+    }
+
     interval: 0
     onTriggered: {
         for (; rows.length > 0; rows.shift()) {

@@ -13,8 +13,8 @@ ListView {
     readonly property real inset: borderVisible ? Theme.hairline : 0
     property real _appliedInset: 0
 
-    // The wheel has moved the list.
-    signal wheelScrolled
+    // The wheel has moved the list; the pointer was there in it.
+    signal wheelScrolled(point at)
 
     clip: true
     leftMargin: inset
@@ -41,7 +41,7 @@ ListView {
     WheelScroller {
         view: list
         horizontal: list.orientation === ListView.Horizontal
-        onScrolled: list.wheelScrolled()
+        onScrolled: at => list.wheelScrolled(at)
     }
 
     Rectangle {

@@ -62,7 +62,7 @@ TEST_F(Favourites, FiltersByWhoIsOnAirNow)
     EXPECT_TRUE(list->notResult());
 }
 
-TEST_F(Favourites, ARowsControlsStayWithItsFavouriteThroughAReload)
+TEST_F(Favourites, ARowsControlsGoWithItsFavouriteThroughAReloadAndCloseWhenItIsGone)
 {
     server.account(seed::Viewer).bookmarks = {u"minji"_s, u"haneul"_s, u"gamejun"_s};
     open();
@@ -77,6 +77,11 @@ TEST_F(Favourites, ARowsControlsStayWithItsFavouriteThroughAReload)
     list->init();
     awaitFetch();
     ASSERT_EQ(casters(), u"하늘소리(haneul) 겜돌이준(gamejun)"_s);
+    EXPECT_EQ(list->selectedIndex(), 0);
+
+    server.state().channels.erase(seed::FreeChannel);
+    list->init();
+    awaitFetch();
     EXPECT_EQ(list->selectedIndex(), -1);
 }
 

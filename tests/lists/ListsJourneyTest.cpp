@@ -91,10 +91,19 @@ TEST_F(ListsJourney, AFreeRoomHasNoTypeMarkAndAThumbnailThatFailsLeavesItsPlaceE
     window.screenshot(u"live-broken-thumbnail"_s);
 }
 
-TEST_F(ListsJourney, AReloadAfterAWrongPasswordKeepsThePlaceSoTheNextTapLandsOnTheSameRow)
+TEST_F(ListsJourney, AReloadAfterAWrongPasswordKeepsTheChannelUnderTheFingerThoughOthersStartEndAndMove)
 {
+    const QDateTime now = QDateTime::currentDateTime();
     for (int i = 0; i < 12; ++i)
         server.state().addChannel({.casterId = u"new%1"_s.arg(i), .title = u"새 방송 %1"_s.arg(i)});
+    QStringList older;
+    for (int i = 0; i < 12; ++i) {
+        older << server.state()
+                     .addChannel({.casterId = u"old%1"_s.arg(i),
+                                  .title = u"오래된 방송 %1"_s.arg(i),
+                                  .started = now.addSecs(-60 * (300 + i))})
+                     .code;
+    }
     client.startAs(seed::Viewer);
     TestWindow window(client);
     LiveListComponent& list = awaitLiveList(client);
@@ -102,7 +111,8 @@ TEST_F(ListsJourney, AReloadAfterAWrongPasswordKeepsThePlaceSoTheNextTapLandsOnT
     awaitRows(client, list);
     const int locked = rowOf(list, seed::PasswordChannel);
     ASSERT_GE(locked, 0);
-    QMetaObject::invokeMethod(&window.await(u"rows"_s), "positionViewAtIndex", Q_ARG(int, locked), Q_ARG(int, 1));
+    QMetaObject::invokeMethod(&window.await(u"rows"_s), "positionViewAtIndex", Q_ARG(int, locked),
+                              Q_ARG(int, 1 /* ListView.Center */));
     window.settle();
     window.screenshot(u"live-scrolled"_s);
 
@@ -113,16 +123,73 @@ TEST_F(ListsJourney, AReloadAfterAWrongPasswordKeepsThePlaceSoTheNextTapLandsOnT
     window.type(u"9999"_s);
     window.press(Qt::Key_Return);
     client.awaitMessage(u"비밀번호가 일치하지 않습니다."_s);
+
+    // Meanwhile a broadcast starts on top, one above ends, and one from below comes to stand right above.
+    server.state().addChannel({.casterId = u"late"_s, .title = u"막 시작한 방송"_s});
+    server.state().channels.erase(seed::PaidChannel);
+    server.channel(older.last()).started = now.addSecs(-60 * 200);
     window.click(u"confirmButton"_s);
     ASSERT_EVENTUALLY(http().count(u"mediaLive/list"_s) == 3);
     awaitRows(client, list);
+    ASSERT_EQ(rowOf(list, older.last()), rowOf(list, seed::PasswordChannel) - 1);
     window.settle();
     window.screenshot(u"live-reloaded"_s);
 
     QTest::mouseClick(&window, Qt::LeftButton, {}, place);
-    client.awaitPopup<MyPopupComponent>().close(false);
-    EXPECT_EQ(http().count(u"dealLive/watch"_s), 1);
-    EXPECT_FALSE(holders().channel_now_data);
+    window.type(seed::RoomPassword);
+    window.press(Qt::Key_Return);
+    ASSERT_EVENTUALLY(openChannel() == seed::PasswordChannel);
+    EXPECT_EQ(http().count(u"dealLive/watch"_s), 2);
+}
+
+TEST_F(ListsJourney, AnotherOrderOrASearchStartsAtTheTopWhereARefreshKeepsTheChannelUnderThePointer)
+{
+    for (int i = 0; i < 20; ++i) {
+        server.state().addChannel({.casterId = u"bj%1"_s.arg(i),
+                                   .title = u"방송 %1"_s.arg(i),
+                                   .users = 1000 + 10 * i,
+                                   .userMax = 5000,
+                                   .popular = 10000 + 10 * i});
+    }
+    client.startAs(seed::Viewer);
+    TestWindow window(client);
+    LiveListComponent& list = awaitLiveList(client);
+    window.settle();
+    QQuickItem& rows = window.await(u"rows"_s);
+    const QPoint over = rows.mapToScene(QRectF({}, rows.size()).center()).toPoint();
+    const auto rowUnder = [&] {
+        int row = -1;
+        const QPointF at = rows.mapFromScene(over);
+        QMetaObject::invokeMethod(&rows, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, at.x()),
+                                  Q_ARG(qreal, at.y() + rows.property("contentY").toReal()));
+        return row;
+    };
+    const auto reloaded = [&](const QString& button) {
+        const int fetches = http().count(u"mediaLive/list"_s);
+        window.click(button);
+        ASSERT_EVENTUALLY(http().count(u"mediaLive/list"_s) == fetches + 1);
+        awaitRows(client, list);
+        window.settle();
+    };
+
+    // Scrolled by the wheel alone; meanwhile one from below overtakes the channel under the pointer.
+    window.wheel(over, -10);
+    const ChannelInfo under = list.rows()->at(rowUnder())->channelObj;
+    const ChannelInfo last = list.rows()->rows().last().channelObj;
+    ASSERT_NE(last.idx, under.idx);
+    server.channel(last.idx).users = under.users + 5;
+    server.channel(last.idx).popular = int(under.popular) + 5;
+    reloaded(u"refreshButton"_s);
+    ASSERT_EQ(rowOf(list, last.idx), rowOf(list, under.idx) - 1);
+    EXPECT_EQ(list.rows()->at(rowUnder())->channelObj.idx, under.idx);
+
+    for (const QString& button : {u"최신순"_s, u"searchButton"_s}) {
+        window.wheel(over, -10);
+        ASSERT_FALSE(rows.property("atYBeginning").toBool());
+        reloaded(button);
+        EXPECT_TRUE(rows.property("atYBeginning").toBool()) << button.toStdString();
+    }
+    window.screenshot(u"live-newest-from-top"_s);
 }
 
 TEST_F(ListsJourney, FilterAndRemoveFavouritesThenPlayOne)
@@ -156,6 +223,28 @@ TEST_F(ListsJourney, FilterAndRemoveFavouritesThenPlayOne)
     window.click(u"playButton"_s);
     ASSERT_EVENTUALLY(openChannel() == seed::FreeChannel);
     EXPECT_EQ(client.navigator().stack(Tab::Favor).top().route, Route::BroadcastingView);
+}
+
+TEST_F(ListsJourney, AFavouritesControlsGoWithItThroughAReloadAndRemoveOnlyIt)
+{
+    server.account(seed::Viewer).bookmarks = {u"minji"_s, u"haneul"_s, u"gamejun"_s};
+    client.startAs(seed::Viewer);
+    TestWindow window(client);
+    window.click(u"즐겨찾기"_s);
+    FavorListComponent& list = *client.awaitPage<FavorListPage>().list();
+    ASSERT_EVENTUALLY(list.rows()->rowCount() == 3);
+    window.click(u"하늘소리님의 방송국"_s);
+
+    // The row above goes off air, and the open row moves up into its place.
+    server.state().channels.erase(seed::PortraitChannel);
+    window.click(u"refreshButton"_s);
+    ASSERT_EVENTUALLY(list.rows()->rowCount() == 2 && !list.fetching());
+    window.settle();
+    window.screenshot(u"favourites-moved-open"_s);
+    window.click(u"삭제"_s);
+    window.click(u"confirmButton"_s);
+    client.awaitMessage(u"즐겨찾기에서 삭제 되었습니다."_s);
+    EXPECT_EQ(http().last(u"bookmark/remove"_s).param("where", "toUserIdx"), server.account(u"haneul"_s).idx);
 }
 
 TEST_F(ListsJourney, ChooseARankingAndEnterFromIt)

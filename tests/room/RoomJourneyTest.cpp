@@ -237,6 +237,42 @@ TEST_F(RoomJourney, ATapOnAChatLineScrolledBackOpensItsSendersMenuWhileLinesArri
     expectNewestLine(window);
 }
 
+TEST_F(RoomJourney, AWheelThatMovesNothingLeavesTheChatFollowingItsLines)
+{
+    server.startMedia();
+    client.startAs(seed::Caster);
+    TestWindow window(client);
+    BroadcastingViewPage& room = goLive(client);
+    devserver::ChatRoom& chat = server.room(room.channelInfo().idx);
+    const QString regular = QString::fromLatin1(seed::Regulars[0]);
+    chat.join(regular);
+    int said = 0;
+    const auto say = [&](int lines) {
+        for (const int last = said + lines; said < last; ++said)
+            chat.say(regular, u"줄 %1"_s.arg(said));
+        const QString last = u"줄 %1"_s.arg(said - 1);
+        const auto& rows = room.chatComponent()->lines()->rows();
+        client.await([&] { return std::ranges::find(rows, last, &LineRow::text) != rows.end(); }, last);
+    };
+    say(40);
+    expectNewestLine(window);
+    QQuickItem& list = window.await(u"chatList"_s);
+    const QPoint at = list.mapToScene({list.width() / 3, list.height() / 2}).toPoint();
+
+    // At the end, a notch further on, and a swipe sideways while the wheel is still turning.
+    window.wheel(at, -1);
+    window.wheel(at, 1, Qt::Horizontal);
+    say(5);
+    expectNewestLine(window);
+
+    // As if dragged to the top and let go: the next line takes it to the end, whatever the wheel does not move.
+    QMetaObject::invokeMethod(&list, "positionViewAtBeginning");
+    window.wheel(at, 1);
+    window.wheel(at, 1, Qt::Horizontal);
+    say(1);
+    expectNewestLine(window);
+}
+
 class FoldedChat : public RoomTest, public testing::WithParamInterface<bool> { };
 
 TEST_P(FoldedChat, KeepsItsNewestLineAndItsToggleClearOfTheScreensEdge)

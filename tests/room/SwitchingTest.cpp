@@ -187,6 +187,66 @@ TEST_F(Switching, TheListAsksForOneThumbnailAtATime)
     }
 }
 
+TEST_F(Switching, TheListStillAsksForOneThumbnailAtATimeWhenAReloadReordersIt)
+{
+    QTcpServer pictures;
+    ASSERT_TRUE(pictures.listen(QHostAddress::LocalHost));
+    const auto picture = [&](devserver::Channel& channel, const QString& version) {
+        channel.overrides[u"imgThumbnail"_s] =
+            u"http://127.0.0.1:%1/%2%3"_s.arg(pictures.serverPort()).arg(channel.code, version);
+    };
+    for (auto& [code, channel] : server.state().channels)
+        picture(channel, {});
+    start({seed::FreeChannel});
+    TestWindow window(client);
+    window.click(u"segment1"_s);
+    LiveList& list = *room->lists()->liveListComponent();
+    awaitRows(client, list);
+    QQuickItem& rows = window.await(u"rows"_s);
+    const auto shown = [&] {
+        for (QQuickItem* row : rows.property("contentItem").value<QQuickItem*>()->childItems()) {
+            if (row->property("thumbnailHeld").toBool() || row->property("thumbnailStatus").toInt() == 2 /* Loading */)
+                return false;
+        }
+        return true;
+    };
+    int served = 0;
+    const auto serveEach = [&] {
+        window.settle();
+        for (;;) {
+            client.await([&] { return pictures.hasPendingConnections() || shown(); }, u"the thumbnails"_s);
+            if (!pictures.hasPendingConnections())
+                return;
+            QTcpSocket* socket = pictures.nextPendingConnection();
+            ASSERT_EVENTUALLY(socket->canReadLine());
+            window.settle();
+            ASSERT_FALSE(pictures.hasPendingConnections());
+            socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\nP1 1 1 0\n");
+            socket->disconnectFromHost();
+            ++served;
+        }
+    };
+    serveEach();
+    ASSERT_GE(std::exchange(served, 0), 3);
+
+    // A broadcast starts, three that nobody saw overtake the others, and the first row shows another picture.
+    devserver::Channel& late =
+        server.state().addChannel({.casterId = u"late"_s, .title = u"막 시작한 방송"_s, .users = 450, .userMax = 500});
+    picture(late, {});
+    for (int last = 1; last <= 3; ++last)
+        server.channel(list.rows()->rows().value(list.rows()->rowCount() - last).channelObj.idx).users = 280 - last;
+    picture(server.channel(list.rows()->at(0)->channelObj.idx), u"-2"_s);
+    window.click(u"segment2"_s);
+    window.click(u"segment1"_s);
+    awaitRows(client, list);
+    serveEach();
+    window.wheel(rows.mapToScene(QRectF({}, rows.size()).center()).toPoint(), 10);
+    serveEach();
+    EXPECT_GE(served, 3);
+    EXPECT_EQ(rowOf(list, late.code), 1); // after the listed-up one
+    window.screenshot(u"room-live-reloaded"_s);
+}
+
 TEST_F(Switching, OnlyAnAcceptedEntrySwitchesAndASentOneAlwaysDoes)
 {
     start({seed::BarsChannel, seed::FreeChannel, seed::PaidChannel});

@@ -116,10 +116,12 @@ void TestWindow::press(Qt::Key key)
     processEvents();
 }
 
-void TestWindow::wheel(QPoint at, int notches)
+void TestWindow::wheel(QPoint at, int notches, Qt::Orientation orientation)
 {
+    const int step = notches > 0 ? 120 : -120;
+    const QPoint angle = orientation == Qt::Vertical ? QPoint(0, step) : QPoint(step, 0);
     for (int notch = 0; notch < std::abs(notches); ++notch) {
-        QWheelEvent event(at, mapToGlobal(at), {}, {0, notches > 0 ? 120 : -120}, {}, {}, Qt::NoScrollPhase, false);
+        QWheelEvent event(at, mapToGlobal(at), {}, angle, {}, {}, Qt::NoScrollPhase, false);
         QCoreApplication::sendEvent(this, &event);
     }
 }

@@ -29,7 +29,8 @@ public:
     void type(const QString& text);
     void press(Qt::Key key);
     /// Turns the mouse wheel over \a at, an event for each notch; a positive count rolls it away from the user.
-    void wheel(QPoint at, int notches);
+    /// Horizontal: sideways, as a tilted wheel or a swipe on a touchpad turns it.
+    void wheel(QPoint at, int notches, Qt::Orientation orientation = Qt::Vertical);
 
     /// Waits until the splash and the slide between pages are over and the layout is drawn.
     void settle();
