@@ -182,6 +182,36 @@ QString lineAt(TestWindow& window, QPoint at)
     return row ? row->property("text").toString() : QString();
 }
 
+/// Numbered lines from the room's regulars in turn ("줄 0", "줄 1", …), each call waiting until its last is shown.
+class Talk {
+public:
+    Talk(TestClient& client, devserver::ChatRoom& chat, BroadcastingViewPage& room, int speakers)
+        : m_client(client)
+        , m_chat(chat)
+        , m_room(room)
+        , m_speakers(speakers)
+    {
+    }
+
+    static QString speaker(int line, int speakers) { return QString::fromLatin1(seed::Regulars[line % speakers]); }
+
+    void operator()(int lines)
+    {
+        for (const int last = m_said + lines; m_said < last; ++m_said)
+            m_chat.say(speaker(m_said, m_speakers), u"줄 %1"_s.arg(m_said));
+        const QString last = u"줄 %1"_s.arg(m_said - 1);
+        const auto& rows = m_room.chatComponent()->lines()->rows();
+        m_client.await([&] { return std::ranges::find(rows, last, &LineRow::text) != rows.end(); }, last);
+    }
+
+private:
+    TestClient& m_client;
+    devserver::ChatRoom& m_chat;
+    BroadcastingViewPage& m_room;
+    int m_speakers;
+    int m_said = 0;
+};
+
 TEST_F(RoomJourney, ATapOnAChatLineScrolledBackOpensItsSendersMenuWhileLinesArrive)
 {
     server.startMedia();
@@ -191,15 +221,8 @@ TEST_F(RoomJourney, ATapOnAChatLineScrolledBackOpensItsSendersMenuWhileLinesArri
     devserver::ChatRoom& chat = server.room(room.channelInfo().idx);
     for (const char* id : seed::Regulars)
         chat.join(QString::fromLatin1(id));
-    int said = 0;
-    const auto sender = [](int line) { return QString::fromLatin1(seed::Regulars[line % std::size(seed::Regulars)]); };
-    const auto say = [&](int lines) {
-        for (const int last = said + lines; said < last; ++said)
-            chat.say(sender(said), u"줄 %1"_s.arg(said));
-        const QString last = u"줄 %1"_s.arg(said - 1);
-        const auto& rows = room.chatComponent()->lines()->rows();
-        client.await([&] { return std::ranges::find(rows, last, &LineRow::text) != rows.end(); }, last);
-    };
+    const int speakers = int(std::size(seed::Regulars));
+    Talk say(client, chat, room, speakers);
     say(ChatLineModel::MaxLines + 20);
     expectNewestLine(window);
     QStringList tapped;
@@ -225,7 +248,7 @@ TEST_F(RoomJourney, ATapOnAChatLineScrolledBackOpensItsSendersMenuWhileLinesArri
     QTest::mousePress(&window, Qt::LeftButton, {}, at);
     say(30);
     QTest::mouseRelease(&window, Qt::LeftButton, {}, at);
-    EXPECT_THAT(tapped, testing::ElementsAre(sender(aimed.mid(2).toInt())));
+    EXPECT_THAT(tapped, testing::ElementsAre(Talk::speaker(aimed.mid(2).toInt(), speakers)));
     EXPECT_FALSE(room.chatComponent()->chat_input_on());
     window.screenshot(u"chat-scrolled-back-menu"_s);
 
@@ -244,16 +267,8 @@ TEST_F(RoomJourney, AWheelThatMovesNothingLeavesTheChatFollowingItsLines)
     TestWindow window(client);
     BroadcastingViewPage& room = goLive(client);
     devserver::ChatRoom& chat = server.room(room.channelInfo().idx);
-    const QString regular = QString::fromLatin1(seed::Regulars[0]);
-    chat.join(regular);
-    int said = 0;
-    const auto say = [&](int lines) {
-        for (const int last = said + lines; said < last; ++said)
-            chat.say(regular, u"줄 %1"_s.arg(said));
-        const QString last = u"줄 %1"_s.arg(said - 1);
-        const auto& rows = room.chatComponent()->lines()->rows();
-        client.await([&] { return std::ranges::find(rows, last, &LineRow::text) != rows.end(); }, last);
-    };
+    chat.join(QString::fromLatin1(seed::Regulars[0]));
+    Talk say(client, chat, room, 1);
     say(40);
     expectNewestLine(window);
     QQuickItem& list = window.await(u"chatList"_s);
