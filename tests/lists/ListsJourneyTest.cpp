@@ -61,7 +61,7 @@ TEST_F(ListsJourney, AFreeRoomHasNoTypeMarkAndAThumbnailThatFailsLeavesItsPlaceE
     QQuickItem& rows = window.await(u"rows"_s);
     const auto rowItem = [&](const QString& code) -> QQuickItem& {
         QMetaObject::invokeMethod(&rows, "positionViewAtIndex", Q_ARG(int, rowOf(list, code)),
-                                  Q_ARG(int, 1 /* ListView.Beginning */));
+                                  Q_ARG(int, 1 /* ListView.Center */));
         const QString title = server.channel(code).title;
         const auto find = [&]() -> QQuickItem* {
             for (QQuickItem* row : rows.property("contentItem").value<QQuickItem*>()->childItems()) {
