@@ -205,29 +205,17 @@ TEST_F(LiveTab, AFetchEndsWhenAnEntryTakesTheConnectionFromUnderIt)
     EXPECT_FALSE(list.fetching());
 }
 
-/// Holds the step of the way to another application server that it names.
-class LiveTabOnTheWay : public LiveTab, public testing::WithParamInterface<QString> {
-protected:
-    devserver::Hold hold()
-    {
-        return GetParam() == u"dealLive/watch" ? http().holdNext(GetParam()) : server.otherApp().holdNext(GetParam());
-    }
-};
+/// Each step of the way to another application server, held in turn.
+class LiveTabOnTheWay : public LiveTab, public testing::WithParamInterface<QString> { };
 
-std::string stepName(const testing::TestParamInfo<QString>& info)
-{
-    return std::array{"Connect", "Login", "Watch"}[info.index];
-}
-
-INSTANTIATE_TEST_SUITE_P(Steps, LiveTabOnTheWay, testing::Values(u"connect"_s, u"setLogin"_s, u"dealLive/watch"_s),
-                         stepName);
+INSTANTIATE_TEST_SUITE_P(Steps, LiveTabOnTheWay, testing::ValuesIn(stepsToOtherServer()), stepName);
 
 // From the tap on, the entry owns the connection's way to its channel's server. A reload leaves it there, the
 // favourites wait for it, and the logout waits for the answer; its room is watched where it lives.
 TEST_P(LiveTabOnTheWay, AReloadAnotherTabAndALogoutLeaveTheEntryToItsServer)
 {
     LiveListComponent& list = start();
-    devserver::Hold held = hold();
+    devserver::Hold held = holdStep(server, GetParam());
     tapChannel(client, list, seed::OtherServerChannel);
     ASSERT_EVENTUALLY(held.arrived());
 

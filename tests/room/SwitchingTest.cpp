@@ -305,22 +305,10 @@ TEST_F(Switching, ASwitchPaidForJustBeforeLeavingOpensItsRoomAfterwards)
     EXPECT_EQ(server.account(seed::Viewer).hearts, 90);
 }
 
-/// Holds the step of the way to another application server that it names.
-class SwitchingOnTheWay : public Switching, public testing::WithParamInterface<QString> {
-protected:
-    devserver::Hold hold()
-    {
-        return GetParam() == watchRequest ? server.http().holdNext(GetParam()) : server.otherApp().holdNext(GetParam());
-    }
-};
+/// Each step of the way to another application server, held in turn.
+class SwitchingOnTheWay : public Switching, public testing::WithParamInterface<QString> { };
 
-std::string stepName(const testing::TestParamInfo<QString>& info)
-{
-    return std::array{"Connect", "Login", "Watch"}[info.index];
-}
-
-INSTANTIATE_TEST_SUITE_P(Steps, SwitchingOnTheWay, testing::Values(u"connect"_s, u"setLogin"_s, watchRequest),
-                         stepName);
+INSTANTIATE_TEST_SUITE_P(Steps, SwitchingOnTheWay, testing::ValuesIn(stepsToOtherServer()), stepName);
 
 // The move to the channel's application server is part of the entry: no other entry starts, and nothing turns the
 // connection elsewhere, until its answer. Its room opens on that server even if the user has left the room.
@@ -329,7 +317,7 @@ TEST_P(SwitchingOnTheWay, BarsTheOtherListAndKeepsTheConnectionThere)
     start({seed::FreeChannel, seed::OtherServerChannel, seed::PortraitChannel});
     FavorList& favourites = showFavourites();
     const int watches = server.http().count(watchRequest);
-    devserver::Hold held = hold();
+    devserver::Hold held = holdStep(server, GetParam());
     tapChannel(client, showLiveList(), seed::OtherServerChannel);
     ASSERT_EVENTUALLY(held.arrived());
 

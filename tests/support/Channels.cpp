@@ -5,6 +5,8 @@
 #include "shell/GenericPopups.h"
 #include "support/TestClient.h"
 
+#include <array>
+
 using namespace Qt::StringLiterals;
 
 namespace pavilo::test {
@@ -78,6 +80,22 @@ devserver::Hold payHeld(devserver::DevServer& server, TestClient& client, const 
     client.confirm();
     client.await([&] { return paid.arrived(); }, u"the spon"_s);
     return paid;
+}
+
+const QStringList& stepsToOtherServer()
+{
+    static const QStringList steps{u"connect"_s, u"setLogin"_s, u"dealLive/watch"_s};
+    return steps;
+}
+
+std::string stepName(const testing::TestParamInfo<QString>& info)
+{
+    return std::array{"Connect", "Login", "Watch"}[info.index];
+}
+
+devserver::Hold holdStep(devserver::DevServer& server, const QString& step)
+{
+    return step == stepsToOtherServer().last() ? server.http().holdNext(step) : server.otherApp().holdNext(step);
 }
 
 std::function<bool()> markNext(devserver::DevServer& server, TestClient& client, const QString& request)

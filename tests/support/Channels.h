@@ -2,7 +2,8 @@
 
 #include "devserver/Script.h"
 
-#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
 
 #include <functional>
 
@@ -34,6 +35,12 @@ void tapChannel(TestClient& client, const QString& code);
 /// runs while the price is on the screen.
 devserver::Hold payHeld(devserver::DevServer& server, TestClient& client, const std::function<void()>& tap,
                         const std::function<void()>& meanwhile = {});
+/// The steps of an entry's way to a channel of the other application server: its connect, its login there, and its
+/// watch request. Each is a name that holdStep() takes.
+const QStringList& stepsToOtherServer();
+std::string stepName(const testing::TestParamInfo<QString>& info);
+/// Holds the next of that step.
+devserver::Hold holdStep(devserver::DevServer& server, const QString& step);
 /// Marks the server's next answer to \a request. The result tells whether the client has taken that answer in, and
 /// holds while no later answer has come.
 std::function<bool()> markNext(devserver::DevServer& server, TestClient& client, const QString& request);
