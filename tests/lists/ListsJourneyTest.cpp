@@ -192,6 +192,25 @@ TEST_F(ListsJourney, AnotherOrderOrASearchStartsAtTheTopWhereARefreshKeepsTheCha
     window.screenshot(u"live-newest-from-top"_s);
 }
 
+TEST_F(ListsJourney, WithNoBroadcastOnTheBannerStandsAboveTheEmptyLook)
+{
+    server.state().channels.clear();
+    client.startAs(seed::Viewer);
+    TestWindow window(client);
+    ASSERT_EVENTUALLY(holders().banner_data);
+    LiveListComponent& list = awaitLiveList(client);
+    ASSERT_EVENTUALLY((client.fake.clock.advance(10), list.rows()->rowCount() == 1));
+    EXPECT_TRUE(list.notResult());
+    window.settle();
+    const QQuickItem& banner = window.await(u"banner"_s);
+    const QQuickItem& empty = window.await(u"진행 중인 방송이 없습니다."_s);
+    EXPECT_GE(empty.mapToScene(QPointF()).y(), banner.mapToScene(QPointF(0, banner.height())).y());
+    window.screenshot(u"live-empty"_s);
+
+    window.click(u"banner"_s);
+    EXPECT_EQ(client.fake.device.openedUrls, QList{QUrl(holders().banner_data->at(0).urlWeb)});
+}
+
 TEST_F(ListsJourney, FilterAndRemoveFavouritesThenPlayOne)
 {
     server.feed(seed::FreeChannel);
