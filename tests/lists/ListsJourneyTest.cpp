@@ -192,6 +192,41 @@ TEST_F(ListsJourney, AnotherOrderOrASearchStartsAtTheTopWhereARefreshKeepsTheCha
     window.screenshot(u"live-newest-from-top"_s);
 }
 
+TEST_F(ListsJourney, AtTheVeryTopWhatComesFirstIsInSight)
+{
+    for (int i = 0; i < 6; ++i)
+        server.state().addChannel({.casterId = u"bj%1"_s.arg(i), .title = u"방송 %1"_s.arg(i), .users = 20 - i});
+    devserver::Hold banner = http().holdNext(u"banner"_s);
+    client.startAs(seed::Viewer);
+    TestWindow window(client);
+    LiveListComponent& list = awaitLiveList(client);
+    window.settle();
+    QQuickItem& rows = window.await(u"rows"_s);
+    const QPoint over = rows.mapToScene(QRectF({}, rows.size()).center()).toPoint();
+    const auto atTop = [&] { return rows.property("atYBeginning").toBool(); };
+    window.wheel(over, -3);
+    ASSERT_FALSE(atTop());
+    window.wheel(over, 10);
+    ASSERT_TRUE(atTop());
+
+    // The banner comes after the first list, and a reload brings a broadcast in above the row under the pointer.
+    banner.release();
+    ASSERT_EVENTUALLY(list.rows()->at(0)->banner);
+    window.settle();
+    EXPECT_TRUE(atTop());
+    EXPECT_EQ(window.await(u"banner"_s).mapToItem(&rows, QPointF()).y(), 0);
+    window.screenshot(u"live-banner-joins"_s);
+
+    server.state().addChannel({.casterId = u"late"_s, .title = u"막 시작한 방송"_s, .popular = 8500});
+    const int fetches = http().count(u"mediaLive/list"_s);
+    window.click(u"refreshButton"_s);
+    ASSERT_EVENTUALLY(http().count(u"mediaLive/list"_s) == fetches + 1);
+    awaitRows(client, list);
+    window.settle();
+    EXPECT_TRUE(atTop());
+    EXPECT_EQ(window.await(u"막 시작한 방송"_s).mapToItem(&rows, QPointF()).y(), 145 + 2 * 250);
+}
+
 TEST_F(ListsJourney, WithNoBroadcastOnTheBannerStandsAboveTheEmptyLook)
 {
     server.state().channels.clear();
@@ -209,6 +244,48 @@ TEST_F(ListsJourney, WithNoBroadcastOnTheBannerStandsAboveTheEmptyLook)
 
     window.click(u"banner"_s);
     EXPECT_EQ(client.fake.device.openedUrls, QList{QUrl(holders().banner_data->at(0).urlWeb)});
+}
+
+TEST_F(ListsJourney, TheCopyOfAChannelListedTwiceThatWasUnderThePointerKeepsItsPlace)
+{
+    for (int i = 0; i < 12; ++i)
+        server.state().addChannel({.casterId = u"bj%1"_s.arg(i), .title = u"방송 %1"_s.arg(i), .users = 100 + i});
+    server.setRewrite([](const QString& name, QVariant& value) {
+        if (name != u"getChannelList")
+            return;
+        QVariantList channels = value.toList();
+        for (const QVariant& channel : value.toList()) {
+            if (channel.toMap().value(u"idx"_s).toString() == seed::PasswordChannel)
+                channels.append(channel);
+        }
+        value = channels;
+    });
+    client.startAs(seed::Viewer);
+    TestWindow window(client);
+    LiveListComponent& list = awaitLiveList(client);
+    const int second = rowOf(list, seed::PasswordChannel) + 1;
+    ASSERT_EQ(list.rows()->at(second)->channelObj.idx, seed::PasswordChannel);
+    QQuickItem& rows = window.await(u"rows"_s);
+    QMetaObject::invokeMethod(&rows, "positionViewAtIndex", Q_ARG(int, second), Q_ARG(int, 1 /* ListView.Center */));
+    window.settle();
+    QQuickItem* copy = nullptr;
+    QMetaObject::invokeMethod(&rows, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, copy), Q_ARG(int, second));
+    ASSERT_NE(copy, nullptr);
+    const QPoint place = copy->mapToScene(QRectF({}, copy->size()).center()).toPoint();
+    const qreal contentY = rows.property("contentY").toReal();
+
+    window.click(*copy);
+    window.click(u"cancelButton"_s);
+    window.click(u"refreshButton"_s);
+    ASSERT_EVENTUALLY(http().count(u"mediaLive/list"_s) == 2);
+    awaitRows(client, list);
+    window.settle();
+    EXPECT_EQ(rows.property("contentY").toReal(), contentY);
+    int under = -1;
+    const QPointF at = rows.mapFromScene(place);
+    QMetaObject::invokeMethod(&rows, "indexAt", Q_RETURN_ARG(int, under), Q_ARG(qreal, at.x()),
+                              Q_ARG(qreal, at.y() + contentY));
+    EXPECT_EQ(under, second);
 }
 
 TEST_F(ListsJourney, FilterAndRemoveFavouritesThenPlayOne)
