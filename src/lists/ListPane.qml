@@ -1,5 +1,5 @@
-// A list with its busy indicator and its look for an empty result, which goes under the rows that head the list
-// (the banner) whatever the result.
+// A list with its busy indicator and its look for an empty result. The look goes beneath the rows that there are
+// still, such as a banner.
 import QtQuick
 import Pavilo.Skin
 
