@@ -20,7 +20,7 @@ class ChannelList : public QObject {
 public:
     virtual QAbstractItemModel* rows() = 0;
     virtual bool busy() const { return m_reqOn || entering(); }
-    /// A fetch has ended with nothing to show.
+    /// A fetch has ended without a channel to show; a banner may still head the rows.
     bool notResult() const { return m_notResult; }
     bool fetching() const { return m_reqOn; }
     WatchEntry& entry() { return m_entry; }

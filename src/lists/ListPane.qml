@@ -1,4 +1,5 @@
-// A list with its busy indicator and its look for an empty result.
+// A list with its busy indicator and its look for an empty result. The look goes beneath the rows that there are
+// still, such as a banner.
 import QtQuick
 import Pavilo.Skin
 
@@ -19,7 +20,6 @@ Item {
 
         objectName: "rows"
         anchors.fill: parent
-        visible: !pane.notResult
         // The current row would be kept alive wherever the list is scrolled to.
         currentIndex: -1
         onWheelScrolled: at => place.touched = at
@@ -32,13 +32,21 @@ Item {
         view: view
     }
 
-    EmptyState {
-        id: emptyState
+    Item {
+        id: belowRows
 
-        anchors.centerIn: parent
-        width: Math.min(840, parent.width)
-        visible: pane.notResult && !pane.busy
-        pictureSize: Math.min(360, pane.height / 2)
+        y: Math.max(0, Math.min(view.originY + view.contentHeight - view.contentY, pane.height))
+        width: pane.width
+        height: pane.height - y
+
+        EmptyState {
+            id: emptyState
+
+            anchors.centerIn: parent
+            width: Math.min(840, parent.width)
+            visible: pane.notResult && !pane.busy
+            pictureSize: Math.min(360, belowRows.height / 2)
+        }
     }
 
     BusyIndicator {

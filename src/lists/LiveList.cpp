@@ -5,6 +5,7 @@
 #include "model/Value.h"
 #include "services/APIManager.h"
 #include "services/AppService.h"
+#include "services/GlobalFunctions.h"
 #include "services/Services.h"
 
 using namespace std::chrono_literals;
@@ -17,6 +18,8 @@ LiveList::LiveList(Services& services, WatchSource source, const QString& listCo
     , m_liveCollection(LiveRow::roles(services, source))
     , m_listTimer(services.clock, [this] { addNextRow(); })
 {
+    connect(&services.functions, &GlobalFunctions::eventRankingChanged, this, &LiveList::rejoin);
+    connect(&services.functions, &GlobalFunctions::bannerChanged, this, &LiveList::rejoin);
 }
 
 void LiveList::channelClick(int row)
@@ -36,10 +39,8 @@ void LiveList::mediaListHandler(const QVariant& mediaList)
         return show(ChannelMerge::fromMediaListAlone(mediaList, services().config.PARTNER_CODE));
 
     const auto resultHandler = [this, mediaList](const QVariant& channels) {
-        if (value::isPresent(mediaList))
-            return show(ChannelMerge::live(mediaList, channels, services().config.PARTNER_CODE));
-        setNotResult(true);
-        endFetch();
+        show(value::isPresent(mediaList) ? ChannelMerge::live(mediaList, channels, services().config.PARTNER_CODE)
+                                         : QList<ChannelInfo>());
     };
     services().appService.getChannelList(m_appPartnerCode, this, resultHandler, [this] { endFetch(); });
 }
@@ -61,7 +62,32 @@ bool LiveList::isShown(const ChannelInfo& channel) const
 
 void LiveList::show(QList<ChannelInfo> channels)
 {
+    m_shown = true;
+    present(std::move(channels), std::exchange(m_fromTop, false));
+    endFetch();
+}
+
+void LiveList::rejoin()
+{
+    // A fetch under way reads them as it ends, and before the first result there is nothing to order.
+    if (fetching() || !m_shown)
+        return;
+    QList<ChannelInfo> channels;
+    const QList<LiveRow>* const shown[] = {&m_liveCollection.rows(), &m_comingRows};
+    for (const QList<LiveRow>* rows : shown) {
+        for (const LiveRow& row : *rows) {
+            if (!row.banner)
+                channels.append(row.channelObj);
+        }
+    }
+    present(std::move(channels), false);
+}
+
+void LiveList::present(QList<ChannelInfo> channels, bool fromTop)
+{
     channels.removeIf([this](const ChannelInfo& channel) { return !isShown(channel); });
+    // The banner is no broadcast: under it the list says that there is none.
+    setNotResult(channels.isEmpty());
     QList<LiveRow> result;
     if (prepareBanner())
         result.append(LiveRow{.banner = true});
@@ -70,8 +96,6 @@ void LiveList::show(QList<ChannelInfo> channels)
 
     m_listTimer.stop();
     m_comingRows.clear();
-    setNotResult(result.isEmpty());
-    const bool fromTop = std::exchange(m_fromTop, false);
     if (m_liveCollection.rowCount() == 0 && !result.isEmpty()) {
         m_comingRows = std::move(result);
         m_listTimer.startRepeating(10ms);
@@ -80,7 +104,6 @@ void LiveList::show(QList<ChannelInfo> channels)
     } else {
         m_liveCollection.update(std::move(result));
     }
-    endFetch();
 }
 
 void LiveList::addNextRow()

@@ -30,7 +30,11 @@ private:
     Label mediaListLabel() const override;
     void mediaListHandler(const QVariant& mediaList) override;
     bool isShown(const ChannelInfo& channel) const;
+    /// Ends the fetch with its channels.
     void show(QList<ChannelInfo> channels);
+    /// Orders and heads the rows shown anew, by a ranking or a banner that has come since.
+    void rejoin();
+    void present(QList<ChannelInfo> channels, bool fromTop);
     void addNextRow();
 
     QString m_appPartnerCode; ///< The league's code; empty for this partner's own list.
@@ -38,6 +42,7 @@ private:
     QList<LiveRow> m_comingRows;
     Timer m_listTimer;
     bool m_fromTop = false;
+    bool m_shown = false; ///< A fetch has ended with a result.
 };
 
 } // namespace pavilo

@@ -15,8 +15,24 @@ class KeyedRows : public QAbstractListModel {
 public:
     /// Empty when there is no such row.
     Q_INVOKABLE virtual QString keyAt(int row) const = 0;
-    /// The first row of that key, or -1.
-    Q_INVOKABLE virtual int rowOf(const QString& key) const = 0;
+    /// Which of the rows of its key it is, counted from 0: an answer may list a record twice.
+    Q_INVOKABLE int copyAt(int row) const
+    {
+        const QString key = keyAt(row);
+        int copy = 0;
+        for (int before = 0; before < row; ++before)
+            copy += keyAt(before) == key;
+        return copy;
+    }
+    /// That row of that key, the first by default, or -1. An update carries each copy over to the same copy.
+    Q_INVOKABLE int rowOf(const QString& key, int copy = 0) const
+    {
+        for (int row = 0; row < rowCount(); ++row) {
+            if (keyAt(row) == key && copy-- == 0)
+                return row;
+        }
+        return -1;
+    }
 
 signals:
     /// Around the moves, insertions and removals of one update.
@@ -67,15 +83,6 @@ public:
             return at(row) ? at(row)->key() : QString();
         else
             return {};
-    }
-
-    int rowOf(const QString& key) const override
-    {
-        for (int row = 0; row < m_rows.size(); ++row) {
-            if (keyAt(row) == key)
-                return row;
-        }
-        return -1;
     }
 
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(m_rows.size()); }

@@ -70,8 +70,10 @@ void GlobalFunctions::requestDeniedAPI()
 void GlobalFunctions::requestEventRankingAPI()
 {
     m_services.api.send(Label::EventRanking, m_services.api.returnCommonParams(), this, [this](const Answer& answer) {
-        if (answer.accepted())
-            m_services.holders.event_ranking_data = EventRanking::from(answer.data);
+        if (!answer.accepted())
+            return;
+        m_services.holders.event_ranking_data = EventRanking::from(answer.data);
+        emit eventRankingChanged();
     });
 }
 
@@ -84,6 +86,7 @@ void GlobalFunctions::requestBannerAPI()
         const QVariant top = value::at(main, "top");
         m_services.holders.banner_data =
             value::isPresent(top) ? std::optional(value::records<Banner>(top)) : std::nullopt;
+        emit bannerChanged();
     });
 }
 

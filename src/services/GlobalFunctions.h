@@ -50,6 +50,9 @@ public:
     bool isEnding() const { return m_fatal || m_closing; }
 
 signals:
+    /// What the live lists order and head their rows by has come, after the first list perhaps.
+    void eventRankingChanged();
+    void bannerChanged();
     /// The application is about to exit. A request sent from here is given a moment to arrive.
     void closing();
 

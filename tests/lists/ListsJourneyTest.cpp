@@ -20,6 +20,38 @@ protected:
         const auto& channel = holders().channel_now_data;
         return channel ? channel->idx : QString();
     }
+
+    /// The list view of the page shown, once the window has settled.
+    static QQuickItem& settledRows(TestWindow& window)
+    {
+        window.settle();
+        return window.await(u"rows"_s);
+    }
+
+    static QPoint centreOf(const QQuickItem& item)
+    {
+        return item.mapToScene(QRectF({}, item.size()).center()).toPoint();
+    }
+
+    /// The row of the list view under that point of the window, or -1.
+    static int rowAt(QQuickItem& rows, QPoint at)
+    {
+        int row = -1;
+        const QPointF inView = rows.mapFromScene(at);
+        QMetaObject::invokeMethod(&rows, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, inView.x()),
+                                  Q_ARG(qreal, inView.y() + rows.property("contentY").toReal()));
+        return row;
+    }
+
+    /// Reloads the live list by that button, and waits until its rows are drawn.
+    void reloadBy(TestWindow& window, LiveList& list, const QString& button)
+    {
+        const int fetches = http().count(u"mediaLive/list"_s);
+        window.click(button);
+        client.await([&] { return http().count(u"mediaLive/list"_s) == fetches + 1; }, u"the reload"_s);
+        awaitRows(client, list);
+        window.settle();
+    }
 };
 
 TEST_F(ListsJourney, SortWatchTheBannerAndEnterAPasswordRoom)
@@ -154,23 +186,9 @@ TEST_F(ListsJourney, AnotherOrderOrASearchStartsAtTheTopWhereARefreshKeepsTheCha
     client.startAs(seed::Viewer);
     TestWindow window(client);
     LiveListComponent& list = awaitLiveList(client);
-    window.settle();
-    QQuickItem& rows = window.await(u"rows"_s);
-    const QPoint over = rows.mapToScene(QRectF({}, rows.size()).center()).toPoint();
-    const auto rowUnder = [&] {
-        int row = -1;
-        const QPointF at = rows.mapFromScene(over);
-        QMetaObject::invokeMethod(&rows, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, at.x()),
-                                  Q_ARG(qreal, at.y() + rows.property("contentY").toReal()));
-        return row;
-    };
-    const auto reloaded = [&](const QString& button) {
-        const int fetches = http().count(u"mediaLive/list"_s);
-        window.click(button);
-        ASSERT_EVENTUALLY(http().count(u"mediaLive/list"_s) == fetches + 1);
-        awaitRows(client, list);
-        window.settle();
-    };
+    QQuickItem& rows = settledRows(window);
+    const QPoint over = centreOf(rows);
+    const auto rowUnder = [&] { return rowAt(rows, over); };
 
     // Scrolled by the wheel alone; meanwhile one from below overtakes the channel under the pointer.
     window.wheel(over, -10);
@@ -179,17 +197,102 @@ TEST_F(ListsJourney, AnotherOrderOrASearchStartsAtTheTopWhereARefreshKeepsTheCha
     ASSERT_NE(last.idx, under.idx);
     server.channel(last.idx).users = under.users + 5;
     server.channel(last.idx).popular = int(under.popular) + 5;
-    reloaded(u"refreshButton"_s);
+    reloadBy(window, list, u"refreshButton"_s);
     ASSERT_EQ(rowOf(list, last.idx), rowOf(list, under.idx) - 1);
     EXPECT_EQ(list.rows()->at(rowUnder())->channelObj.idx, under.idx);
 
     for (const QString& button : {u"최신순"_s, u"searchButton"_s}) {
         window.wheel(over, -10);
         ASSERT_FALSE(rows.property("atYBeginning").toBool());
-        reloaded(button);
+        reloadBy(window, list, button);
         EXPECT_TRUE(rows.property("atYBeginning").toBool()) << button.toStdString();
     }
     window.screenshot(u"live-newest-from-top"_s);
+}
+
+TEST_F(ListsJourney, AtTheVeryTopWhatComesFirstIsInSight)
+{
+    for (int i = 0; i < 6; ++i)
+        server.state().addChannel({.casterId = u"bj%1"_s.arg(i), .title = u"방송 %1"_s.arg(i), .users = 20 - i});
+    devserver::Hold banner = http().holdNext(u"banner"_s);
+    client.startAs(seed::Viewer);
+    TestWindow window(client);
+    LiveListComponent& list = awaitLiveList(client);
+    QQuickItem& rows = settledRows(window);
+    const QPoint over = centreOf(rows);
+    const auto atTop = [&] { return rows.property("atYBeginning").toBool(); };
+    window.wheel(over, -3);
+    ASSERT_FALSE(atTop());
+    window.wheel(over, 10);
+    ASSERT_TRUE(atTop());
+
+    // The banner comes after the first list, and a reload brings a broadcast in above the row under the pointer.
+    banner.release();
+    ASSERT_EVENTUALLY(list.rows()->at(0)->banner);
+    window.settle();
+    EXPECT_TRUE(atTop());
+    EXPECT_EQ(window.await(u"banner"_s).mapToItem(&rows, QPointF()).y(), 0);
+    window.screenshot(u"live-banner-joins"_s);
+
+    server.state().addChannel({.casterId = u"late"_s, .title = u"막 시작한 방송"_s, .popular = 8500});
+    reloadBy(window, list, u"refreshButton"_s);
+    EXPECT_TRUE(atTop());
+    EXPECT_EQ(window.await(u"막 시작한 방송"_s).mapToItem(&rows, QPointF()).y(), 145 + 2 * 250);
+}
+
+TEST_F(ListsJourney, WithNoBroadcastOnTheBannerStandsAboveTheEmptyLook)
+{
+    server.state().channels.clear();
+    client.startAs(seed::Viewer);
+    TestWindow window(client);
+    ASSERT_EVENTUALLY(holders().banner_data);
+    LiveListComponent& list = awaitLiveList(client);
+    ASSERT_EVENTUALLY((client.fake.clock.advance(10), list.rows()->rowCount() == 1));
+    EXPECT_TRUE(list.notResult());
+    window.settle();
+    const QQuickItem& banner = window.await(u"banner"_s);
+    const QQuickItem& empty = window.await(u"진행 중인 방송이 없습니다."_s);
+    EXPECT_GE(empty.mapToScene(QPointF()).y(), banner.mapToScene(QPointF(0, banner.height())).y());
+    window.screenshot(u"live-empty"_s);
+
+    window.click(u"banner"_s);
+    EXPECT_EQ(client.fake.device.openedUrls, QList{QUrl(holders().banner_data->at(0).urlWeb)});
+}
+
+TEST_F(ListsJourney, TheCopyOfAChannelListedTwiceThatWasUnderThePointerKeepsItsPlace)
+{
+    for (int i = 0; i < 12; ++i)
+        server.state().addChannel({.casterId = u"bj%1"_s.arg(i), .title = u"방송 %1"_s.arg(i), .users = 100 + i});
+    server.setRewrite([](const QString& name, QVariant& value) {
+        if (name != u"getChannelList")
+            return;
+        QVariantList channels = value.toList();
+        for (const QVariant& channel : value.toList()) {
+            if (channel.toMap().value(u"idx"_s).toString() == seed::PasswordChannel)
+                channels.append(channel);
+        }
+        value = channels;
+    });
+    client.startAs(seed::Viewer);
+    TestWindow window(client);
+    LiveListComponent& list = awaitLiveList(client);
+    const int second = rowOf(list, seed::PasswordChannel) + 1;
+    ASSERT_EQ(list.rows()->at(second)->channelObj.idx, seed::PasswordChannel);
+    QQuickItem& rows = window.await(u"rows"_s);
+    QMetaObject::invokeMethod(&rows, "positionViewAtIndex", Q_ARG(int, second), Q_ARG(int, 1 /* ListView.Center */));
+    window.settle();
+    QQuickItem* copy = nullptr;
+    QMetaObject::invokeMethod(&rows, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, copy), Q_ARG(int, second));
+    ASSERT_NE(copy, nullptr);
+    const QPoint place = centreOf(*copy);
+    const qreal contentY = rows.property("contentY").toReal();
+
+    // The tap opens the password prompt, which the user leaves; then the same answer comes again.
+    window.click(*copy);
+    window.click(u"cancelButton"_s);
+    reloadBy(window, list, u"refreshButton"_s);
+    EXPECT_EQ(rows.property("contentY").toReal(), contentY);
+    EXPECT_EQ(rowAt(rows, place), second);
 }
 
 TEST_F(ListsJourney, FilterAndRemoveFavouritesThenPlayOne)

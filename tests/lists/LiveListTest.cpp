@@ -69,6 +69,29 @@ TEST_F(LiveTab, FillsRowByRowAndALaterResultReplacesTheRows)
     EXPECT_TRUE(list.notResult());
 }
 
+TEST_F(LiveTab, TheRankingAndTheBannerJoinTheFirstListWhenTheyComeAfterIt)
+{
+    devserver::Hold ranking = http().holdNext(u"eventRanking"_s);
+    devserver::Hold banner = http().holdNext(u"banner"_s);
+    client.startAs(seed::Viewer);
+    LiveListComponent& list = awaitLiveList(client);
+    ASSERT_TRUE(ranking.arrived() && banner.arrived());
+    EXPECT_FALSE(list.rows()->at(0)->banner);
+    EXPECT_EQ(rowOf(list, seed::PortraitChannel), 0); // listed up
+    EXPECT_EQ(column(list.rows(), "rankMark").join(QString()), QString());
+
+    ranking.release();
+    ASSERT_EVENTUALLY(rowOf(list, seed::FreeChannel) == 0); // the event's top ranker
+    EXPECT_EQ(rowOf(list, seed::PortraitChannel), 1);
+    EXPECT_THAT(column(list.rows(), "rankMark").value(1).toStdString(), EndsWith("rankerBjList3.svg"));
+
+    banner.release();
+    ASSERT_EVENTUALLY(list.rows()->rowCount() == 11 && list.rows()->at(0)->banner);
+    EXPECT_EQ(rowOf(list, seed::FreeChannel), 1);
+    EXPECT_EQ(list.banner()->pictures().size(), 3);
+    EXPECT_EQ(http().count(mediaList), 1);
+}
+
 TEST_F(LiveTab, AFailedFetchEndsAndKeepsTheRows)
 {
     LiveListComponent& list = start();
@@ -78,20 +101,21 @@ TEST_F(LiveTab, AFailedFetchEndsAndKeepsTheRows)
         {[&] { http().refuseNext(mediaList, u"잠시 후에"_s); }, u"잠시 후에"_s},
         {[&] { http().rawNext(mediaList, "", 500); }, {}},
         {[&] { server.app().failNext(u"getChannelList"_s); }, {}},
-        {[&] {
-             http().answerNext(mediaList, QVariantMap{{u"successYN"_s, u"Y"_s}});
-         },
-         {}},
     };
     for (const auto& [arrange, message] : failures) {
-        EXPECT_FALSE(list.notResult());
         arrange();
         reload();
         EXPECT_EQ(client.message(), message);
         EXPECT_EQ(list.rows()->rowCount(), 11);
+        EXPECT_FALSE(list.notResult());
         client.services().popups.closePopup();
     }
+
+    // An accepted answer that lists nothing is an empty result, under the banner.
+    http().answerNext(mediaList, QVariantMap{{u"successYN"_s, u"Y"_s}});
+    reload();
     EXPECT_TRUE(list.notResult());
+    EXPECT_EQ(list.rows()->rowCount(), 1);
     EXPECT_FALSE(reload().notResult());
 }
 
