@@ -35,7 +35,7 @@ void UserBlock::moveLoginView()
 
 void UserBlock::authClick()
 {
-    if (loggedIn && m_services.holders.login_data->authBirthdayAdultYN == u"N")
+    if (m_services.holders.loggedIn() && m_services.holders.login_data->authBirthdayAdultYN == u"N")
         m_page.push(Route::AdultAuth);
 }
 
