@@ -5,6 +5,7 @@
 #include "services/APIService.h"
 #include "services/Application.h"
 #include "services/GlobalFunctions.h"
+#include "services/Messages.h"
 #include "services/Services.h"
 #include "shell/PopupManager.h"
 #include "shell/SharedObj.h"
@@ -120,23 +121,28 @@ void AdultAuthPage::sendCompleteHandler(const Answer& answer)
 
 void AdultAuthPage::checkStep3(const QString& number)
 {
-    if (!require(number.size() == 6, u"인증 번호를 입력하세요."_s))
+    if (!require(number.size() == 6, u"인증 번호를 입력하세요."_s) || !m_services.functions.mayEndLogin(this))
         return;
 
-    m_services.popups.progress(u"인증번호 확인 중입니다."_s, this);
+    m_services.popups.progress(messages::checking, this);
     const Fields fields = m_services.api.returnCommonParams()
                               .add("param[action]", u"check"_s)
                               .add("param[session]", m_session)
                               .add("param[authKey]", number);
-    const auto numConfirmResultHandler = [&services = m_services, page = QPointer(this)](const Answer& answer) {
+    // The answer may end the login, so no entry goes until it has come, whether the page is still there or not.
+    auto* check = new QObject(&m_services.api);
+    m_services.functions.endsLoginIfAccepted(*check);
+    const auto numConfirmResultHandler = [&services = m_services, page = QPointer(this), check](const Answer& answer) {
+        delete check;
         if (answer.accepted())
             logOutVerified(services, answer.message, page);
-        else if (page && answer)
+        else if (answer)
             services.popups.alert(answer.message, page);
         else if (page)
             services.popups.closeProgress();
     };
-    m_services.api.sendUnstored(auth_code(), fields, &m_services.api, numConfirmResultHandler);
+    m_services.api.sendUnstored(auth_code(), fields, &m_services.api, numConfirmResultHandler,
+                                [check] { delete check; });
 }
 
 bool AdultAuthPage::checkPerson(const QString& name, const QString& birthday)

@@ -44,7 +44,7 @@ void LoginAttempt::loginResultHandler(const Answer& answer) const
 
     if (answer.accepted())
         accept(answer);
-    else if (page)
+    else
         services.popups.alert(answer.message, page);
     services.app.analyticsActivity(u"login"_s);
 }

@@ -30,7 +30,7 @@ void SettingPage::activate()
     autoPush = store.autoPush();
 
     connect(&m_services.device, &Device::deactivated, this, &SettingPage::deactivated);
-    if (m_services.holders.login_data)
+    if (m_services.holders.loggedIn())
         m_services.functions.requestUserInfoAPI();
 }
 
@@ -61,7 +61,7 @@ void SettingPage::openNotices()
 
 void SettingPage::setSharedObj()
 {
-    if (!m_services.holders.login_data)
+    if (!m_services.holders.loggedIn())
         return m_services.popups.alert(u"로그인 후에 설정을 저장할 수 있습니다."_s, this);
 
     LocalStore& store = m_services.store;

@@ -41,11 +41,14 @@ void StartUp::checkAutoLogin()
     if (!store.autoLogin().value_or(false) || store.id().isEmpty())
         return noAutoLogin();
 
-    store.readPw(this, [this](const QString& password) {
-        if (password.isEmpty())
+    store.readPw(this, [this](const std::optional<QString>& password) {
+        // A keyring that is out this time costs this start its automatic login, but not the user's choice.
+        if (!password)
+            return completeStartApp();
+        if (password->isEmpty())
             return noAutoLogin();
         m_services.appService.connectTo(m_services.holders.version_data.serverApp, this,
-                                        [this, password] { reqAutoLogin(password); });
+                                        [this, password = *password] { reqAutoLogin(password); });
     });
 }
 

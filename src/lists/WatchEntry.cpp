@@ -22,6 +22,8 @@ using namespace Qt::StringLiterals;
 namespace pavilo {
 namespace {
 
+const QString badConnection = u"서버와의 연결이 좋지 않습니다."_s;
+
 UserRecord userOf(const Services& services)
 {
     return services.holders.login_data.value_or(UserRecord{});
@@ -167,13 +169,15 @@ bool WatchEntry::isOnItsWay() const
     return m_attempt && m_services.vars.watch_request == m_attempt.get();
 }
 
-// A prompt answered late may find another list's entry on its way, sent while this one waited for the user.
+// A prompt answered late may find another list's entry on its way, sent while this one waited for the user, or a
+// verification's check that may end the login.
 bool WatchEntry::sendOnItsWay()
 {
     QPointer<QObject>& onItsWay = m_services.vars.watch_request;
-    if (onItsWay && onItsWay != m_attempt.get()) {
+    const bool another = onItsWay && onItsWay != m_attempt.get();
+    if (another || m_services.functions.isLoginEnding()) {
         end();
-        m_services.popups.alert(messages::entering);
+        m_services.popups.alert(another ? messages::entering : messages::checking);
         return false;
     }
     onItsWay = m_attempt.get();
@@ -184,6 +188,9 @@ void WatchEntry::begin(const ChannelInfo& channel)
 {
     if (isUnderWay())
         return m_services.popups.alert(messages::entering);
+    // Its room would open, perhaps paid for, for a login that the check's answer ends.
+    if (m_services.functions.isLoginEnding())
+        return m_services.popups.alert(messages::checking);
 
     abandon();
     m_attempt = std::make_unique<Attempt>(*this, channel);
@@ -287,9 +294,12 @@ void WatchEntry::startWatch(const QString& password)
     const auto request = [&attempt, password] {
         requestStartWatchAPI(attempt, u"watch"_s, "param[password]", password);
     };
+    // The move will be made again at the next tap, as the connection no longer counts as being anywhere.
     const auto failed = [&attempt] {
         if (WatchEntry* entry = attempt.finish())
             entry->end();
+        if (!attempt.services.functions.isEnding())
+            attempt.services.popups.alert(badConnection);
     };
     // Connecting to no address would count as a lost server, and end the application.
     const QString& server = attempt.channel.serverApp;
@@ -326,7 +336,7 @@ void WatchEntry::requestStartWatchAPI(Attempt& attempt, const QString& action, c
             return;
         entry->end();
         if (!attempt.services.functions.isEnding())
-            attempt.services.popups.alert(u"서버와의 연결이 좋지 않습니다."_s);
+            attempt.services.popups.alert(badConnection);
     };
     services.api.send(Label::DealLive, fields, &attempt, answered, faultHandler);
 }

@@ -32,6 +32,8 @@ public:
     static Answer userAnswer(const Answer& answer);
     /// Takes such an answer, accepted, as the user record and the favourites.
     void setUser(const Answer& answer);
+    /// A user is logged in. A passed verification keeps the record but clears its id, and that logs nobody in.
+    bool loggedIn() const { return login_data && !login_data->id.isEmpty(); }
 
     /// Puts the present session key on every web link, in place of the one before.
     void setLinkURL();

@@ -31,7 +31,8 @@ bool AppService::connected() const
 void AppService::connectTo(const QString& address, QObject* context, Callback onConnected, Callback onFailed)
 {
     m_waiters.push_back({context, std::move(onConnected), std::move(onFailed)});
-    m_holders.connect_app_url = address;
+    m_holders.connect_app_url.clear();
+    ++m_connections;
     m_closureExpected |= connected();
     m_connection->open(address);
 }
@@ -40,7 +41,7 @@ void AppService::moveTo(const QString& address, QObject* context, Callback onRea
 {
     // The login has to follow the connection even if the caller has lost interest by then.
     const auto logIn = [this, context = QPointer(context), onReady = std::move(onReady), onFailed] {
-        if (m_holders.login_data)
+        if (m_holders.loggedIn())
             setLogin(context, onReady, onFailed);
         else if (context)
             onReady();
@@ -66,12 +67,20 @@ void AppService::close()
 void AppService::setLogin(QObject* context, Callback onResult, Callback onError)
 {
     const QString id = m_holders.login_data ? m_holders.login_data->id : QString();
-    const auto resultHandler = [onResult = std::move(onResult)](const QVariant&) {
-        if (onResult)
+    // The answer is awaited here even if the caller has lost interest, since it decides where we are.
+    const auto resultHandler = [context = QPointer(context), onResult = std::move(onResult)](const QVariant&) {
+        if (context && onResult)
             onResult();
     };
-    call(u"setLogin"_s, {value::fromText(id), m_holders.sessKey(), m_config.PARTNER_CODE}, context, resultHandler,
-         std::move(onError));
+    const auto errorHandler = [this, connection = m_connections, context = QPointer(context),
+                               onError = std::move(onError)] {
+        if (connection == m_connections)
+            m_holders.connect_app_url.clear();
+        if (context && onError)
+            onError();
+    };
+    call(u"setLogin"_s, {value::fromText(id), m_holders.sessKey(), m_config.PARTNER_CODE}, this, resultHandler,
+         errorHandler);
 }
 
 void AppService::setLogout(const QString& id)
@@ -128,14 +137,21 @@ void AppService::statusHandler(const QString& code)
 {
     if (code == rtmp::status::ConnectSuccess) {
         m_closureExpected = false;
+        m_holders.connect_app_url = m_connection->address();
         notifyWaiters(&Waiter::onConnected);
     } else if (code == rtmp::status::ConnectClosed) {
+        // The closure of the server that a new connection is leaving changes nothing.
+        if (!connecting())
+            m_holders.connect_app_url.clear();
         if (!std::exchange(m_closureExpected, false))
             emit fatalStatus(FatalStatus::ConnectionLost);
     } else if (code == rtmp::status::ConnectFailed) {
-        notifyWaiters(&Waiter::onFailed);
+        m_holders.connect_app_url.clear();
+        // First, so that those who wait know that the application is ending and leave its message alone.
         emit fatalStatus(FatalStatus::ConnectionLost);
+        notifyWaiters(&Waiter::onFailed);
     } else if (code == rtmp::status::ConnectRejected) {
+        m_holders.connect_app_url.clear();
         notifyWaiters(&Waiter::onFailed);
     } else if (code == u"NetConnection.OverLapLogin.Closed") {
         m_closureExpected = true;

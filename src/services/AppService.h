@@ -39,8 +39,13 @@ public:
     /// A connection is on its way, perhaps to the server of a channel being entered.
     bool connecting() const { return !m_waiters.empty(); }
 
-    /// Connects, leaving the present server without a fuss, and makes the address `connect_app_url`. `onFailed` is
-    /// for ending a wait: a failure is already a fatal status, and a rejection shows nothing.
+    /// Connects, leaving the present server without a fuss. `onFailed` is for ending a wait: a failure is already a
+    /// fatal status, and a rejection shows nothing.
+    ///
+    /// `connect_app_url` names the server that we are on: it is empty from the start of a connection until it has
+    /// succeeded, and again after a rejection, a lost connection or a login that the server refused or left
+    /// unanswered, so that the next entry of a channel there moves again. Until the first connection it names the
+    /// environment's server.
     void connectTo(const QString& address, QObject* context = nullptr, Callback onConnected = {},
                    Callback onFailed = {});
     /// Connects and, if a user is logged in, registers them there.
@@ -49,7 +54,8 @@ public:
     void awaitConnection(QObject* context, Callback onConnected, Callback onFailed);
     void close();
 
-    /// Registers the present user with the present session key.
+    /// Registers the present user with the present session key. If the server refuses it or stays silent, the
+    /// connection no longer counts as being on that server.
     void setLogin(QObject* context = nullptr, Callback onResult = {}, Callback onError = {});
     void setLogout(const QString& id);
     void createChannel(ChannelInfo channel);
@@ -77,6 +83,8 @@ private:
     Clock& m_clock;
     rtmp::Connection* m_connection;
     std::vector<Waiter> m_waiters;
+    /// Counts the connections, so that the refused login of an earlier one cannot undo a later one.
+    int m_connections = 0;
     /// The next closure is our own doing, follows a change of network, or has already been explained.
     bool m_closureExpected = false;
 };

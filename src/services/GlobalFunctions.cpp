@@ -147,11 +147,24 @@ void GlobalFunctions::endLogin()
     ++m_logouts;
 }
 
+bool GlobalFunctions::mayEndLogin(QObject* owner)
+{
+    if (m_services.vars.watch_request)
+        m_services.popups.alert(messages::entering, owner);
+    return !m_services.vars.watch_request;
+}
+
+void GlobalFunctions::endsLoginIfAccepted(QObject& request)
+{
+    ++m_loginEnders;
+    connect(&request, &QObject::destroyed, this, [this] { --m_loginEnders; });
+}
+
 bool GlobalFunctions::broadCastCall()
 {
     Application& app = m_services.app;
     PopupManager& popups = m_services.popups;
-    if (!m_services.holders.login_data) {
+    if (!m_services.holders.loggedIn()) {
         popups.select(messages::loginRequired, this, [&app] { app.goLogin(); });
         return false;
     }

@@ -35,6 +35,13 @@ public:
     void goLogout();
     /// The part of a logout that leaves the HTTP API and the user record to the caller.
     void endLogin();
+    /// Whether something that may end the login can start; if not, the user has been told why. An entry on its way
+    /// may have spent hearts, and its answer opens its room for this login.
+    bool mayEndLogin(QObject* owner);
+    /// A request whose acceptance ends the login, such as a verification's check, is on its way until \a request is
+    /// destroyed. Meanwhile no entry is sent, since its room would open for a login that may end first.
+    void endsLoginIfAccepted(QObject& request);
+    bool isLoginEnding() const { return m_loginEnders > 0; }
 
     /// Whether a watch entry may go on; if not, the user has been told why.
     bool broadCastCall();
@@ -60,6 +67,7 @@ private:
     Services& m_services;
     WordFilter m_textFilter;
     int m_logouts = 0;
+    int m_loginEnders = 0;
     bool m_fatal = false;
     bool m_closing = false;
 };

@@ -1,6 +1,5 @@
 #include "services/UserBlock.h"
 
-#include "model/GlobalVars.h"
 #include "services/APIManager.h"
 #include "services/GlobalFunctions.h"
 #include "services/Messages.h"
@@ -16,7 +15,7 @@ UserBlock::UserBlock(Services& services, Page& page)
     : m_services(services)
     , m_page(page)
 {
-    if (const auto& user = services.holders.login_data) {
+    if (const auto& user = services.holders.login_data; services.holders.loggedIn()) {
         loggedIn = true;
         loginId = user->id;
         loginNick = user->nick;
@@ -36,15 +35,14 @@ void UserBlock::moveLoginView()
 
 void UserBlock::authClick()
 {
-    if (const auto& user = m_services.holders.login_data; user && user->authBirthdayAdultYN == u"N")
+    if (m_services.holders.loggedIn() && m_services.holders.login_data->authBirthdayAdultYN == u"N")
         m_page.push(Route::AdultAuth);
 }
 
 void UserBlock::logoutClick()
 {
-    // The entry on its way may have spent hearts, and its room opens for this login.
-    if (m_services.vars.watch_request)
-        return m_services.popups.alert(messages::entering, this);
+    if (!m_services.functions.mayEndLogin(this))
+        return;
     m_services.popups.select(u"로그아웃을 하시겠습니까?"_s, this, [this] {
         m_services.functions.goLogout();
         moveLoginView();
@@ -53,7 +51,7 @@ void UserBlock::logoutClick()
 
 void UserBlock::moveItemPage()
 {
-    if (m_services.holders.login_data)
+    if (m_services.holders.loggedIn())
         m_page.push(Route::Item);
     else
         m_services.popups.select(messages::loginRequired, this, [this] { moveLoginView(); });

@@ -37,7 +37,7 @@ LocalStore::LocalStore(const QString& profileDir, KeyStorage& keyStorage, Clock&
 
 LocalStore::~LocalStore() = default;
 
-void LocalStore::readPw(QObject* context, std::function<void(const QString&)> done)
+void LocalStore::readPw(QObject* context, std::function<void(const std::optional<QString>&)> done)
 {
     if (!hasPw() && !m_key->isPending()) {
         QMetaObject::invokeMethod(context, std::bind_front(std::move(done), QString()), Qt::QueuedConnection);
@@ -45,15 +45,16 @@ void LocalStore::readPw(QObject* context, std::function<void(const QString&)> do
     }
 
     // The key storage and the deadline race; the first to answer takes the callback.
-    auto answer = [pending = std::make_shared<decltype(done)>(std::move(done))](const QString& password) {
+    auto answer = [pending =
+                       std::make_shared<decltype(done)>(std::move(done))](const std::optional<QString>& password) {
         if (const auto callback = std::exchange(*pending, nullptr))
             callback(password);
     };
     const Clock::Id deadline =
-        m_clock.schedule(keyDeadline, context, std::bind_front(answer, QString()), Clock::Purpose::Deadline);
-    m_key->fetch(SealingKey::IfMissing::Fail, context, [this, answer, deadline](const QByteArray& key) {
+        m_clock.schedule(keyDeadline, context, std::bind_front(answer, std::nullopt), Clock::Purpose::Deadline);
+    m_key->fetch(SealingKey::IfMissing::Fail, context, [this, answer, deadline](const std::optional<QByteArray>& key) {
         m_clock.cancel(deadline);
-        answer(unseal(text(u"pw"), key));
+        answer(key ? std::optional(unseal(text(u"pw"), *key)) : std::nullopt);
     });
 }
 
@@ -63,10 +64,11 @@ void LocalStore::setPw(const QString& password)
     set(u"pw", {});
     if (password.isEmpty())
         return;
-    m_key->fetch(SealingKey::IfMissing::Create, m_key.get(), [this, password, change](const QByteArray& key) {
-        if (change == m_passwordChanges)
-            set(u"pw", textOrNone(seal(password, key)));
-    });
+    m_key->fetch(SealingKey::IfMissing::Create, m_key.get(),
+                 [this, password, change](const std::optional<QByteArray>& key) {
+                     if (change == m_passwordChanges)
+                         set(u"pw", textOrNone(seal(password, key.value_or(QByteArray()))));
+                 });
 }
 
 // clang-format off

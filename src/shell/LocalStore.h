@@ -36,9 +36,10 @@ public:
     QString id() const;
     void setId(const QString& id);
 
-    /// Always answers, later and only while the context lives: with the password, or with an empty text when there is
-    /// none, it cannot be decrypted, or the key storage stays silent past a short deadline.
-    void readPw(QObject* context, std::function<void(const QString& password)> done);
+    /// Always answers, later and only while the context lives: with the password; with an empty text when there is
+    /// none or it cannot be decrypted; or with none when the key storage is out this time, unreachable or silent past
+    /// a short deadline, and the password may yet be opened at another.
+    void readPw(QObject* context, std::function<void(const std::optional<QString>& password)> done);
     /// Forgets the old password at once and keeps the new one, sealed, as soon as the key storage gives a key.
     /// An empty text keeps none.
     void setPw(const QString& password);

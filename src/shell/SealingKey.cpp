@@ -10,7 +10,8 @@ SealingKey::SealingKey(KeyStorage& storage)
 {
 }
 
-void SealingKey::fetch(IfMissing ifMissing, QObject* context, std::function<void(const QByteArray&)> done)
+void SealingKey::fetch(IfMissing ifMissing, QObject* context,
+                       std::function<void(const std::optional<QByteArray>&)> done)
 {
     m_requests.push_back({ifMissing, context, std::move(done)});
     if (m_requests.size() == 1)
@@ -22,20 +23,22 @@ void SealingKey::read()
     m_storage.readKey(this, [this](KeyStorage::Status status, const QByteArray& key) {
         if (isSealingKey(key))
             finish(key);
-        else if (status != KeyStorage::Status::Unavailable && m_requests.front().ifMissing == IfMissing::Create)
+        else if (status == KeyStorage::Status::Unavailable)
+            finish(std::nullopt);
+        else if (m_requests.front().ifMissing == IfMissing::Create)
             create();
         else
-            finish({});
+            finish(QByteArray());
     });
 }
 
 void SealingKey::create()
 {
     const QByteArray key = newSealingKey();
-    m_storage.writeKey(key, this, [this, key](bool stored) { finish(stored ? key : QByteArray()); });
+    m_storage.writeKey(key, this, [this, key](bool stored) { finish(stored ? std::optional(key) : std::nullopt); });
 }
 
-void SealingKey::finish(const QByteArray& key)
+void SealingKey::finish(const std::optional<QByteArray>& key)
 {
     const Request request = std::move(m_requests.front());
     m_requests.pop_front();

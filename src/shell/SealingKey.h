@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 
 namespace pavilo {
 
@@ -19,20 +20,21 @@ public:
 
     explicit SealingKey(KeyStorage& storage);
 
-    /// Answers later with the key, or with an empty one if there is none to be had; never if the storage is silent.
-    void fetch(IfMissing ifMissing, QObject* context, std::function<void(const QByteArray& key)> done);
+    /// Answers later with the key; with an empty one if there is none to be had; with none if the storage cannot be
+    /// reached this time; and never if it is silent.
+    void fetch(IfMissing ifMissing, QObject* context, std::function<void(const std::optional<QByteArray>& key)> done);
     bool isPending() const { return !m_requests.empty(); }
 
 private:
     struct Request {
         IfMissing ifMissing;
         QPointer<QObject> context;
-        std::function<void(const QByteArray&)> done;
+        std::function<void(const std::optional<QByteArray>&)> done;
     };
 
     void read();
     void create();
-    void finish(const QByteArray& key);
+    void finish(const std::optional<QByteArray>& key);
 
     KeyStorage& m_storage;
     std::deque<Request> m_requests;

@@ -102,6 +102,20 @@ TEST_F(Login, CountsEvenIfThePageHasGone)
     EXPECT_EQ(client.navigator().selectedTab(), Tab::Settings);
 }
 
+TEST_F(Login, ARefusalAfterThePageHasGoneIsShown)
+{
+    auto answer = server.http().holdNext(u"login"_s);
+    open<LoginPage>(Route::Login).loginClick(seed::Viewer, u"mistyped"_s);
+    EXPECT_EQ(client.message(), u"로그인중입니다."_s);
+    client.back();
+    ASSERT_EVENTUALLY(answer.arrived() && client.message().isNull() && client.navigator().isSettled());
+    EXPECT_FALSE(client.page<LoginPage>());
+
+    answer.release();
+    client.awaitMessage(u"아이디 또는 비밀번호가 올바르지 않습니다."_s);
+    EXPECT_FALSE(loggedIn());
+}
+
 TEST_F(Login, ThePartnersJoinLinkHoldsUntilItsDate)
 {
     auto& page = open<LoginPage>(Route::Login);

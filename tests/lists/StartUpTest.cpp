@@ -7,6 +7,7 @@
 #include "support/Channels.h"
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 using namespace pavilo;
 using namespace pavilo::test;
 
@@ -86,6 +87,30 @@ TEST_F(AutoLogin, NoAnswerStopsStartUpUntilThePageShowsAgain)
     ASSERT_EVENTUALLY(client.services().vars.mainComp);
     EXPECT_TRUE(holders().login_data);
     EXPECT_EQ(http().count(u"env"_s), 2);
+}
+
+// A keyring that is out at one start costs that start its automatic login, and the user's choice stays.
+TEST_F(AutoLogin, AKeyringOutAtOneStartCostsOnlyThatStart)
+{
+    saveLogin();
+    FakeKeyStorage& keyring = client.fake.keyStorage;
+    for (const auto out : {FakeKeyStorage::Mode::Unavailable, FakeKeyStorage::Mode::Silent}) {
+        keyring.mode = out;
+        const int reads = keyring.reads;
+        client.launch();
+        client.await([&] { return keyring.reads > reads; }, u"the keyring"_s);
+        client.fake.clock.advanceWithDeadlines(3s);
+        client.await([&] { return client.services().vars.mainComp; }, u"the end of start-up"_s);
+        EXPECT_FALSE(holders().login_data);
+        EXPECT_EQ(http().count(login), 0);
+        EXPECT_EQ(client.services().store.autoLogin(), true);
+        client.quit();
+    }
+
+    keyring.mode = FakeKeyStorage::Mode::Working;
+    client.startAsGuest();
+    EXPECT_TRUE(client.services().app.login_on);
+    EXPECT_EQ(holders().login_data->id, seed::Viewer);
 }
 
 using Invocation = ListsTest;

@@ -18,6 +18,7 @@ const QString watch = u"dealLive/watch"_s;
 const QString spon = u"dealLive/spon"_s;
 const QString entering = u"방송 입장 중 입니다."_s;
 const QString ticketOffer = u"풀방입니다.\n풀방 입장권을 구매 하시겠습니까?"_s;
+const QString badConnection = u"서버와의 연결이 좋지 않습니다."_s;
 
 /// Every test runs once for each of the five lists.
 class Entry : public ListsTest, public testing::WithParamInterface<WatchSource> {
@@ -319,16 +320,62 @@ TEST_P(LiveEntry, EveryFailureEndsTheEntry)
 
     server.otherApp().failNext(u"setLogin"_s);
     tap(seed::OtherServerChannel);
-    ASSERT_EVENTUALLY(!entry->busy());
+    client.awaitMessage(badConnection);
+    client.confirm();
+    EXPECT_FALSE(entry->busy());
     EXPECT_EQ(http().count(watch), 1);
 
     http().holdNext(u"probe"_s);
     http().dropNext(watch);
     tap(seed::FreeChannel);
-    client.awaitMessage(u"서버와의 연결이 좋지 않습니다."_s);
+    client.awaitMessage(badConnection);
     EXPECT_FALSE(entry->busy());
     tap(seed::FreeChannel);
     awaitRoom();
+}
+
+// A move that fails leaves the connection on no server, so the next tap on a channel of that server moves again,
+// and its room is watched where the user is logged in.
+TEST_P(LiveEntry, AFailedMoveIsMadeAgainAtTheNextTap)
+{
+    start();
+    devserver::AppServer& other = server.otherApp();
+    struct Failure {
+        QString step;
+        bool silent;
+    };
+    for (const auto& [step, silently] : {Failure{u"connect"_s, false}, {u"setLogin"_s, false}, {u"setLogin"_s, true}}) {
+        SCOPED_TRACE((step + (silently ? u" unanswered"_s : u" refused"_s)).toStdString());
+        rooms.clear();
+        std::optional<devserver::Hold> silent;
+        if (silently)
+            silent = other.holdNext(step);
+        else
+            other.failNext(step);
+        tap(seed::OtherServerChannel);
+        if (silent) {
+            ASSERT_EVENTUALLY(silent->arrived());
+            client.fake.clock.expireDeadlines();
+        }
+        client.awaitMessage(badConnection);
+        client.confirm();
+        EXPECT_TRUE(holders().connect_app_url.isEmpty());
+        EXPECT_FALSE(entry->busy());
+
+        const int connects = other.count(u"connect"_s);
+        tap(seed::OtherServerChannel);
+        awaitRoom();
+        EXPECT_EQ(other.count(u"connect"_s), connects + 1);
+        EXPECT_TRUE(other.isLoggedIn(seed::Viewer));
+        EXPECT_EQ(holders().connect_app_url, server.addresses().app[1]);
+
+        // Back to the environment's server, where the next failure starts.
+        rooms.clear();
+        tap(seed::FreeChannel);
+        awaitRoom();
+        EXPECT_EQ(holders().connect_app_url, server.addresses().app[0]);
+    }
+    EXPECT_EQ(http().count(watch), 6);
 }
 
 } // namespace

@@ -15,13 +15,14 @@ namespace {
 
 const QString secret = u"비밀 s3cret!"_s;
 
-QString readPassword(LocalStore& store)
+/// None when the keyring is out.
+std::optional<QString> readPassword(LocalStore& store)
 {
     QObject context;
-    std::optional<QString> answer;
-    store.readPw(&context, [&](const QString& password) { answer = password; });
+    std::optional<std::optional<QString>> answer;
+    store.readPw(&context, [&](const std::optional<QString>& password) { answer = password; });
     EXPECT_EVENTUALLY(answer);
-    return answer.value_or(QString());
+    return answer.value_or(QString(u"no answer"_s));
 }
 
 /// A process keeps its first session bus, so a test that needs another runs itself again. True in that second run.
@@ -86,7 +87,7 @@ TEST(Keyring, WithoutOneNoPasswordIsKept)
     DesktopPlatform desktop(profile.path());
     LocalStore store(desktop.profileDir(), desktop.platform().keyStorage, clock);
     store.setPw(secret);
-    EXPECT_EQ(readPassword(store), QString());
+    EXPECT_EQ(readPassword(store), std::nullopt);
     EXPECT_FALSE(store.hasPw());
 }
 
@@ -122,7 +123,7 @@ TEST(Keyring, OneThatNeverAnswersHoldsNothingUp)
 
     LocalStore store(desktop.profileDir(), keyring, desktop.platform().clock);
     store.setPw(secret);
-    EXPECT_EQ(readPassword(store), QString());
+    EXPECT_EQ(readPassword(store), std::nullopt);
     EXPECT_FALSE(store.hasPw());
     EXPECT_FALSE(answered);
 }

@@ -37,14 +37,15 @@ struct LocalStoreTest : testing::Test {
     void askForPassword()
     {
         answers.clear();
-        store->readPw(&context, [this](const QString& password) { answers.append(password); });
+        store->readPw(&context, [this](const std::optional<QString>& password) { answers.append(password); });
     }
 
-    QString password()
+    /// Empty when there is none to be had, and none when the keyring is out.
+    std::optional<QString> password()
     {
         askForPassword();
         EXPECT_EVENTUALLY(!answers.isEmpty());
-        return answers.value(0);
+        return answers.value(0, QString(u"no answer"_s));
     }
 
     QTemporaryDir home;
@@ -53,7 +54,7 @@ struct LocalStoreTest : testing::Test {
     FakeKeyStorage keys;
     FakeClock clock;
     QObject context;
-    QStringList answers;
+    QList<std::optional<QString>> answers;
     std::optional<LocalStore> store;
 };
 
@@ -141,8 +142,9 @@ TEST_F(LocalStoreTest, WithoutAKeyringNoPasswordIsKeptNotEvenTheOldOne)
     store->setPw(u"old"_s);
     ASSERT_EVENTUALLY(store->hasPw());
     keys.mode = FakeKeyStorage::Mode::Unavailable;
+    EXPECT_EQ(password(), std::nullopt);
     store->setPw(secret);
-    EXPECT_EQ(password(), QString());
+    EXPECT_EQ(password(), std::nullopt);
     restart();
     EXPECT_FALSE(store->hasPw());
 }
@@ -157,7 +159,7 @@ TEST_F(LocalStoreTest, ASilentOrLateKeyringIsGivenUpAtTheDeadline)
         askForPassword();
         clock.expireDeadlines();
         processEvents();
-        EXPECT_EQ(answers, QStringList{QString()});
+        EXPECT_EQ(answers, QList<std::optional<QString>>{std::nullopt});
     }
 }
 
