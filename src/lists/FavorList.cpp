@@ -75,7 +75,7 @@ void FavorList::merge(const QList<ChannelInfo>& channels)
         byCaster.insert(channel.casterId, channel);
 
     m_favourites.emplace();
-    if (const APIManager& holders = services().holders; holders.login_data) {
+    if (const APIManager& holders = services().holders; holders.loggedIn()) {
         for (const Bookmark& bookmark : holders.bookmark_data)
             m_favourites->append(FavorRow{bookmark, byCaster.value(bookmark.toUserId)});
     }

@@ -24,7 +24,7 @@ void ListPage::activate()
 void openRoom(APIManager& holders, PageStack& stack, const Admission& admission)
 {
     // After a logout meanwhile the list's tab may be barred to guests, and nobody is left to watch what was paid.
-    if (!holders.login_data)
+    if (!holders.loggedIn())
         return;
     Navigator& navigator = stack.navigator();
     for (const Tab tab : {Tab::Live, Tab::Ranking, Tab::Favor}) {

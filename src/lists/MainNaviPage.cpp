@@ -26,7 +26,7 @@ void MainNaviPage::activate()
 
 void MainNaviPage::rereadUser()
 {
-    if (m_services.holders.login_data)
+    if (m_services.holders.loggedIn())
         m_services.functions.requestUserInfoAPI();
 }
 
