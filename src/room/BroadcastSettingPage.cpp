@@ -39,17 +39,40 @@ void hold(Services& services, const SavedSetUp& saved)
 BroadcastSettingPage::BroadcastSettingPage(Services& services, PageStack& stack)
     : Page(stack, u"Room/BroadcastSettingView.qml"_s)
     , m_services(services)
+    , m_owner(userId())
     , m_form(services.config.PARTNER_CODE, services.holders.login_data.value_or(UserRecord()).fanLevelNames,
              services.store.quality())
 {
+    const KeptForms forms = data().value<KeptForms>();
+    if (const auto kept = forms.find(m_owner); kept != forms.end()) {
+        m_form.restore(kept->form);
+        m_saved = kept->saved;
+    }
+}
+
+BroadcastSettingPage::~BroadcastSettingPage()
+{
+    KeptForms forms = data().value<KeptForms>();
+    forms.insert(m_owner, {m_form.kept(), m_saved});
+    keepData(QVariant::fromValue(forms));
+}
+
+QString BroadcastSettingPage::userId() const
+{
+    const auto& user = m_services.holders.login_data;
+    return user ? user->id : QString();
 }
 
 void BroadcastSettingPage::activate()
 {
     m_services.device.lockPortrait();
-    m_services.vars.chatKeepLimit = GlobalVars().chatKeepLimit;
     if (!m_services.holders.login_data)
         return offerLogin();
+    // Read once for the form, which then holds what the user has changed since.
+    if (m_saved)
+        return;
+
+    m_services.vars.chatKeepLimit = GlobalVars().chatKeepLimit;
 
     const auto resultHandler = [&services = m_services, self = QPointer(this)](const Answer& answer) {
         if (hasSetUp(answer))
