@@ -66,16 +66,18 @@ QString BroadcastSettingPage::userId() const
 void BroadcastSettingPage::activate()
 {
     m_services.device.lockPortrait();
+    m_services.vars.chatKeepLimit = GlobalVars().chatKeepLimit;
     if (!m_services.holders.login_data)
         return offerLogin();
-    // Read once for the form, which then holds what the user has changed since.
+    // Read once for the form, which then holds what the user has changed since. What the room takes from the saved
+    // set-up is this user's again, whoever's was read last.
     if (m_saved)
-        return;
+        return hold(m_services, *m_saved);
 
-    m_services.vars.chatKeepLimit = GlobalVars().chatKeepLimit;
-
-    const auto resultHandler = [&services = m_services, self = QPointer(this)](const Answer& answer) {
-        if (hasSetUp(answer))
+    const auto resultHandler = [&services = m_services, self = QPointer(this), owner = m_owner](const Answer& answer) {
+        // One that comes after a logout is not the next user's.
+        const auto& user = services.holders.login_data;
+        if (hasSetUp(answer) && user && user->id == owner)
             hold(services, SavedSetUp::from(answer.data));
         if (self)
             self->loadRepositoryHandler(answer);
@@ -96,7 +98,7 @@ void BroadcastSettingPage::loadRepositoryHandler(const Answer& answer)
     if (!answer.accepted())
         return m_services.popups.alert(answer ? answer.message : messages::noAnswer, this);
     if (hasSetUp(answer)) {
-        m_saved = m_services.holders.repository_data;
+        m_saved = SavedSetUp::from(answer.data);
         m_form.load(*m_saved);
     }
 }

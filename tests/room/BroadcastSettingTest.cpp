@@ -175,6 +175,17 @@ TEST_F(BroadcastSetting, WhatTheCasterChoseStandsAfterAnotherTabAndAStartThatGoe
 // The set-up itself sends an under-age caster to the verification, and must be as it was on the way back.
 TEST_F(BroadcastSetting, TheFormOutlastsTheVerificationAndBelongsToItsUser)
 {
+    server.account(seed::Viewer).setUp = {{u"title"_s, u"별빛 방송"_s}, {u"chatServerName"_s, u"chat2"_s}};
+    const auto logInAs = [this](const QString& id) {
+        client.navigator().selectTab(Tab::Live);
+        const int logouts = server.http().count(u"logout"_s);
+        client.services().functions.goLogout();
+        ASSERT_EVENTUALLY(server.http().count(u"logout"_s) > logouts);
+        client.navigator().selectTab(Tab::Cast);
+        client.awaitMessage(u"로그인 후 방송이 가능합니다.\n로그인 하시겠습니까?"_s);
+        client.confirm();
+        client.awaitPage<LoginPage>().loginClick(id, seed::Password);
+    };
     client.startAs(seed::Unverified);
     BroadcastForm& form = *openSetUp(client).form();
     form.title = u"첫 방송"_s;
@@ -194,16 +205,13 @@ TEST_F(BroadcastSetting, TheFormOutlastsTheVerificationAndBelongsToItsUser)
     client.back();
     EXPECT_EQ(chosenIn(*openSetUp(client).form()), chosen);
 
-    client.navigator().selectTab(Tab::Live);
-    client.services().functions.goLogout();
-    ASSERT_EVENTUALLY(server.http().count(u"logout"_s) == 1);
-    client.navigator().selectTab(Tab::Cast);
-    client.awaitMessage(u"로그인 후 방송이 가능합니다.\n로그인 하시겠습니까?"_s);
-    client.confirm();
-    client.awaitPage<LoginPage>().loginClick(seed::Viewer, seed::Password);
+    logInAs(seed::Viewer);
     EXPECT_EQ(chosenIn(*openSetUp(client).form()),
-              (QStringList{u""_s, u"music"_s, u"300"_s, u"N"_s, u"N"_s, u""_s, u"L"_s, u"16_9_SD"_s}))
-        << "another user's form is their own";
+              (QStringList{u"별빛 방송"_s, u"music"_s, u"300"_s, u"N"_s, u"N"_s, u""_s, u"L"_s, u"16_9_SD"_s}))
+        << "another user has a form of their own";
+    logInAs(seed::Unverified);
+    EXPECT_EQ(chosenIn(*openSetUp(client).form()), chosen);
+    EXPECT_EQ(client.services().holders.repository_data->chatServerName, u"chat1"_s);
 }
 
 TEST_F(BroadcastSetting, EachPickerChoosesInItsDropDownOrInTheListPopup)
