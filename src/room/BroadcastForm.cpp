@@ -23,8 +23,8 @@ int indexOf(const QList<Option>& rows, Field Option::*field, const Field& wanted
 
 BroadcastForm::BroadcastForm(const QString& partnerCode, const QStringList& fanLevelNames, const QString& camQuality)
     : m_categories(CollectionManager::category(partnerCode))
-    , m_camQuality(camQuality.isEmpty() ? u"16_9_SD"_s : camQuality)
 {
+    m_state.camQuality = camQuality.isEmpty() ? u"16_9_SD"_s : camQuality;
     for (Option& row : m_fanClass) {
         if (const QString name = fanLevelNames.value(row.num); !name.isEmpty())
             row.label = name;
@@ -37,33 +37,44 @@ void BroadcastForm::load(const SavedSetUp& saved)
         return std::max(0, indexOf(rows, &Option::value, value));
     };
     if (!saved.typeCast.isNull())
-        m_castTypeIndex = rowOrFirst(CollectionManager::broadCastType(), saved.typeCast);
+        m_state.castTypeIndex = rowOrFirst(CollectionManager::broadCastType(), saved.typeCast);
     if (!saved.category.isNull())
-        m_categoryIndex = saved.category.isEmpty() ? -1 : rowOrFirst(m_categories, saved.category);
+        m_state.categoryIndex = saved.category.isEmpty() ? -1 : rowOrFirst(m_categories, saved.category);
     if (!saved.title.isNull())
         title = saved.title;
     if (!saved.adultYN.isNull())
         adult = value::flag(saved.adultYN);
     if (saved.fanLevel)
-        m_fanIndex = m_savedFanIndex = std::clamp(*saved.fanLevel, 1, int(m_fanClass.size())) - 1;
+        m_state.fanIndex = m_state.savedFanIndex = std::clamp(*saved.fanLevel, 1, int(m_fanClass.size())) - 1;
     if (saved.videoConfig)
         setPresets(saved.videoConfig->keys());
-    m_watchCommonLimit = std::max(0, saved.watchCommonLimit.value_or(m_watchCommonLimit));
-    userChangeHandler(saved.watchLimit.value_or(m_userMax));
+    m_state.watchCommonLimit = std::max(0, saved.watchCommonLimit.value_or(m_state.watchCommonLimit));
+    userChangeHandler(saved.watchLimit.value_or(m_state.userMax));
+}
+
+void BroadcastForm::restore(const Kept& kept)
+{
+    title = kept.title;
+    adult = kept.adult;
+    locked = kept.locked;
+    password = kept.password;
+    m_state = kept.state;
+    emit qualitiesChanged();
+    emit changed();
 }
 
 void BroadcastForm::setPresets(const QStringList& names)
 {
-    m_arrVideoConfig = CollectionManager::qualityList();
-    for (Option& row : m_arrVideoConfig)
+    m_state.arrVideoConfig = CollectionManager::qualityList();
+    for (Option& row : m_state.arrVideoConfig)
         row.value.clear();
     for (const QString& name : names) {
         // The preset that will be used keeps its place among others of its kind.
-        Option& row = m_arrVideoConfig[name.endsWith(u"SD") ? 1 : 0];
-        if (row.value != m_camQuality)
+        Option& row = m_state.arrVideoConfig[name.endsWith(u"SD") ? 1 : 0];
+        if (row.value != m_state.camQuality)
             row.value = name;
     }
-    m_arrVideoConfig.removeIf([](const Option& row) { return row.value.isEmpty(); });
+    m_state.arrVideoConfig.removeIf([](const Option& row) { return row.value.isEmpty(); });
     emit qualitiesChanged();
 }
 
@@ -71,26 +82,26 @@ QString BroadcastForm::complaint() const
 {
     if (title.isEmpty())
         return u"방송 제목을 적어주세요."_s;
-    if (m_userMax == 0)
+    if (m_state.userMax == 0)
         return u"시청 인원을 넣어주세요."_s;
     if (const QString typed = roomPassword(); !typed.isEmpty() && typed.size() < passwordLength)
         return u"비밀 번호는 4자리 숫자입니다."_s;
-    if (m_categoryIndex < 0)
+    if (m_state.categoryIndex < 0)
         return u"방송분류를 선택 하셔야 합니다."_s;
     return {};
 }
 
 void BroadcastForm::setChannelInfo(ChannelInfo& record) const
 {
-    record.channelType = CollectionManager::broadCastType().value(m_castTypeIndex).value;
+    record.channelType = CollectionManager::broadCastType().value(m_state.castTypeIndex).value;
     record.title = title;
-    record.category = m_categories.value(m_categoryIndex).value;
+    record.category = m_categories.value(m_state.categoryIndex).value;
     record.isAdult = value::fromFlag(adult);
     record.password = roomPassword();
     record.isPwd = value::fromFlag(!record.password.isEmpty());
-    record.fanChannelLevel = fansOnly() ? m_fanIndex + 1 : 0;
+    record.fanChannelLevel = fansOnly() ? m_state.fanIndex + 1 : 0;
     record.fanChannelLabel = fansOnly() ? fanLabel() : QString();
-    record.userMax = m_userMax;
+    record.userMax = m_state.userMax;
     record.screenType = screenType();
 }
 
@@ -102,7 +113,7 @@ QString BroadcastForm::roomPassword() const
 
 void BroadcastForm::userChangeHandler(int value)
 {
-    m_userMax = std::clamp(value, 0, m_watchCommonLimit);
+    m_state.userMax = std::clamp(value, 0, m_state.watchCommonLimit);
     emit changed();
 }
 
@@ -113,32 +124,32 @@ void BroadcastForm::changeUserMax(const QString& text)
 
 void BroadcastForm::castTypeChange(int index)
 {
-    m_castTypeIndex = index;
-    m_fanIndex = m_savedFanIndex;
+    m_state.castTypeIndex = index;
+    m_state.fanIndex = m_state.savedFanIndex;
     emit changed();
 }
 
 void BroadcastForm::castQualityChange(int index)
 {
-    m_camQuality = m_arrVideoConfig.value(index).value;
+    m_state.camQuality = m_state.arrVideoConfig.value(index).value;
     emit changed();
 }
 
 void BroadcastForm::changeViewMode(int index)
 {
-    m_viewModeIndex = index;
+    m_state.viewModeIndex = index;
     emit changed();
 }
 
 void BroadcastForm::chooseCategory(int index)
 {
-    m_categoryIndex = index >= 0 && index < m_categories.size() ? index : -1;
+    m_state.categoryIndex = index >= 0 && index < m_categories.size() ? index : -1;
     emit changed();
 }
 
 void BroadcastForm::chooseFanClass(int index)
 {
-    m_fanIndex = std::clamp(index, 0, int(m_fanClass.size()) - 1);
+    m_state.fanIndex = std::clamp(index, 0, int(m_fanClass.size()) - 1);
     emit changed();
 }
 
@@ -154,17 +165,17 @@ QStringList BroadcastForm::castTypes()
 
 bool BroadcastForm::fansOnly() const
 {
-    return CollectionManager::broadCastType().value(m_castTypeIndex).value == u"fan";
+    return CollectionManager::broadCastType().value(m_state.castTypeIndex).value == u"fan";
 }
 
 QStringList BroadcastForm::qualities() const
 {
-    return labelsOf(m_arrVideoConfig);
+    return labelsOf(m_state.arrVideoConfig);
 }
 
 int BroadcastForm::qualityIndex() const
 {
-    return indexOf(m_arrVideoConfig, &Option::value, m_camQuality);
+    return indexOf(m_state.arrVideoConfig, &Option::value, m_state.camQuality);
 }
 
 QStringList BroadcastForm::viewModes()
@@ -174,7 +185,7 @@ QStringList BroadcastForm::viewModes()
 
 QString BroadcastForm::screenType() const
 {
-    return CollectionManager::getViewMode().value(m_viewModeIndex).value;
+    return CollectionManager::getViewMode().value(m_state.viewModeIndex).value;
 }
 
 } // namespace pavilo

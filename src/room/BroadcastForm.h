@@ -35,10 +35,33 @@ class BroadcastForm : public QObject {
     Q_PROPERTY(int viewModeIndex READ viewModeIndex NOTIFY changed)
 
 public:
+    /// The choices besides the four texts and flags below, and what the server offers to choose from.
+    struct State {
+        QList<Option> arrVideoConfig = CollectionManager::qualityList();
+        QString camQuality;
+        int userMax = 300;
+        int watchCommonLimit = 500;
+        int categoryIndex = 0;
+        int castTypeIndex = 0;
+        int fanIndex = 0;
+        int savedFanIndex = 0;
+        int viewModeIndex = 0;
+    };
+    /// All that the form holds, for its page to keep while it is not shown.
+    struct Kept {
+        QString title;
+        bool adult = false;
+        bool locked = false;
+        QString password;
+        State state;
+    };
+
     /// A fan level without a name, or an empty preset name, gets the usual one.
     BroadcastForm(const QString& partnerCode, const QStringList& fanLevelNames, const QString& camQuality);
 
     void load(const SavedSetUp& saved);
+    Kept kept() const { return {title, adult, locked, password, m_state}; }
+    void restore(const Kept& kept);
     /// What the user has to put right before a start; empty when all is well.
     QString complaint() const;
     void setChannelInfo(ChannelInfo& record) const;
@@ -54,26 +77,26 @@ public:
     /// A choice made in the list popup, by the chosen row's `num`.
     void categoryChange(int num);
 
-    int userMax() const { return m_userMax; }
-    QString userMaxText() const { return m_userMax > 0 ? QString::number(m_userMax) : QString(); }
-    int watchCommonLimit() const { return m_watchCommonLimit; }
+    int userMax() const { return m_state.userMax; }
+    QString userMaxText() const { return m_state.userMax > 0 ? QString::number(m_state.userMax) : QString(); }
+    int watchCommonLimit() const { return m_state.watchCommonLimit; }
     const QList<Option>& categories() const { return m_categories; }
-    QString categoryLabel() const { return m_categories.value(m_categoryIndex).label; }
+    QString categoryLabel() const { return m_categories.value(m_state.categoryIndex).label; }
     QStringList categoryLabels() const { return labelsOf(m_categories); }
-    int categoryIndex() const { return m_categoryIndex; }
+    int categoryIndex() const { return m_state.categoryIndex; }
     static QStringList castTypes();
-    int castTypeIndex() const { return m_castTypeIndex; }
+    int castTypeIndex() const { return m_state.castTypeIndex; }
     bool fansOnly() const;
     const QList<Option>& fanClass() const { return m_fanClass; }
-    QString fanLabel() const { return m_fanClass.value(m_fanIndex).label; }
+    QString fanLabel() const { return m_fanClass.value(m_state.fanIndex).label; }
     QStringList fanLabels() const { return labelsOf(m_fanClass); }
-    int fanIndex() const { return m_fanIndex; }
+    int fanIndex() const { return m_state.fanIndex; }
     QStringList qualities() const;
     /// -1 while the server offers no preset of the chosen name.
     int qualityIndex() const;
-    QString camQuality() const { return m_camQuality; }
+    QString camQuality() const { return m_state.camQuality; }
     static QStringList viewModes();
-    int viewModeIndex() const { return m_viewModeIndex; }
+    int viewModeIndex() const { return m_state.viewModeIndex; }
     QString screenType() const;
 
     QString title;
@@ -91,15 +114,7 @@ private:
 
     const QList<Option> m_categories;
     QList<Option> m_fanClass = CollectionManager::fanClass();
-    QList<Option> m_arrVideoConfig = CollectionManager::qualityList();
-    QString m_camQuality;
-    int m_userMax = 300;
-    int m_watchCommonLimit = 500;
-    int m_categoryIndex = 0;
-    int m_castTypeIndex = 0;
-    int m_fanIndex = 0;
-    int m_savedFanIndex = 0;
-    int m_viewModeIndex = 0;
+    State m_state;
 };
 
 } // namespace pavilo

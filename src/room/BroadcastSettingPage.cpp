@@ -39,9 +39,28 @@ void hold(Services& services, const SavedSetUp& saved)
 BroadcastSettingPage::BroadcastSettingPage(Services& services, PageStack& stack)
     : Page(stack, u"Room/BroadcastSettingView.qml"_s)
     , m_services(services)
+    , m_owner(userId())
     , m_form(services.config.PARTNER_CODE, services.holders.login_data.value_or(UserRecord()).fanLevelNames,
              services.store.quality())
 {
+    const KeptForms forms = data().value<KeptForms>();
+    if (const auto kept = forms.find(m_owner); kept != forms.end()) {
+        m_form.restore(kept->form);
+        m_saved = kept->saved;
+    }
+}
+
+BroadcastSettingPage::~BroadcastSettingPage()
+{
+    KeptForms forms = data().value<KeptForms>();
+    forms.insert(m_owner, {m_form.kept(), m_saved});
+    keepData(QVariant::fromValue(forms));
+}
+
+QString BroadcastSettingPage::userId() const
+{
+    const auto& user = m_services.holders.login_data;
+    return user ? user->id : QString();
 }
 
 void BroadcastSettingPage::activate()
@@ -50,9 +69,15 @@ void BroadcastSettingPage::activate()
     m_services.vars.chatKeepLimit = GlobalVars().chatKeepLimit;
     if (!m_services.holders.login_data)
         return offerLogin();
+    // Read once for the form, which then holds what the user has changed since. What the room takes from the saved
+    // set-up is this user's again, whoever's was read last.
+    if (m_saved)
+        return hold(m_services, *m_saved);
 
-    const auto resultHandler = [&services = m_services, self = QPointer(this)](const Answer& answer) {
-        if (hasSetUp(answer))
+    const auto resultHandler = [&services = m_services, self = QPointer(this), owner = m_owner](const Answer& answer) {
+        // One that comes after a logout is not the next user's.
+        const auto& user = services.holders.login_data;
+        if (hasSetUp(answer) && user && user->id == owner)
             hold(services, SavedSetUp::from(answer.data));
         if (self)
             self->loadRepositoryHandler(answer);
@@ -73,7 +98,7 @@ void BroadcastSettingPage::loadRepositoryHandler(const Answer& answer)
     if (!answer.accepted())
         return m_services.popups.alert(answer ? answer.message : messages::noAnswer, this);
     if (hasSetUp(answer)) {
-        m_saved = m_services.holders.repository_data;
+        m_saved = SavedSetUp::from(answer.data);
         m_form.load(*m_saved);
     }
 }

@@ -5,12 +5,17 @@
 #include "room/BroadcastForm.h"
 #include "shell/Page.h"
 
+#include <QHash>
+
 namespace pavilo {
 
 struct Answer;
 struct Services;
 
 /// The own-broadcast tab: the user prepares a broadcast here, and goes on to the room as its caster.
+///
+/// The form lasts as long as the tab: each build takes it from the page data, where the last one left it, so that a
+/// visit elsewhere, a start or a broadcast changes nothing that the user chose. Each user has a form of their own.
 class BroadcastSettingPage : public pavilo::Page {
     Q_OBJECT
     QML_ELEMENT
@@ -19,6 +24,7 @@ class BroadcastSettingPage : public pavilo::Page {
 
 public:
     BroadcastSettingPage(Services& services, PageStack& stack);
+    ~BroadcastSettingPage() override;
 
     void activate() override;
 
@@ -31,6 +37,15 @@ public:
     Q_INVOKABLE void broadCastStart();
 
 private:
+    /// One user's form as it was left, and the saved set-up that it was filled from.
+    struct Kept {
+        BroadcastForm::Kept form;
+        std::optional<SavedSetUp> saved;
+    };
+    /// The page data: the forms by user id, a guest's under an empty one.
+    using KeptForms = QHash<QString, Kept>;
+
+    QString userId() const;
     void offerLogin();
     void loadRepositoryHandler(const Answer& answer);
     void pick(const QString& title, const QList<Option>& rows, void (BroadcastForm::*choose)(int num));
@@ -44,6 +59,7 @@ private:
     void saveBroadSave(const ChannelInfo& record);
 
     Services& m_services;
+    const QString m_owner; ///< Whose form this is.
     BroadcastForm m_form;
     std::optional<SavedSetUp> m_saved;
     bool m_starting = false;

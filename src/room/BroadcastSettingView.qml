@@ -145,6 +145,7 @@ Rectangle {
                     maxChars: 4
                     displayAsPassword: true
                     softKeyboardType: "number"
+                    text: view.form.password
                     onTextEdited: view.form.password = text
                 }
             }

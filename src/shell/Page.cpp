@@ -8,8 +8,14 @@ namespace pavilo {
 Page::Page(PageStack& stack, const QString& view)
     : m_stack(stack)
     , m_data(stack.top().data)
+    , m_serial(stack.top().serial)
     , m_view(viewUrl(view))
 {
+}
+
+void Page::keepData(const QVariant& data) const
+{
+    m_stack.setData(m_serial, data);
 }
 
 void Page::backClickHandler()

@@ -44,9 +44,14 @@ public:
     PageStack& stack() const { return m_stack; }
     const QVariant& data() const { return m_data; }
 
+protected:
+    /// What this page starts from when it is built again. Nothing once the page has left its stack.
+    void keepData(const QVariant& data) const;
+
 private:
     PageStack& m_stack;
     QVariant m_data;
+    quint64 m_serial;
     QUrl m_view;
 };
 

@@ -2,17 +2,19 @@
 
 #include "shell/Navigator.h"
 
+#include <algorithm>
+
 namespace pavilo {
 
 PageStack::PageStack(Navigator& navigator, Route firstPage)
     : m_navigator(navigator)
-    , m_entries{{firstPage, {}}}
+    , m_entries{{firstPage, {}, 0}}
 {
 }
 
 void PageStack::push(Route route, const QVariant& data, Slide slide)
 {
-    m_entries.append({route, data});
+    m_entries.append({route, data, ++m_serials});
     m_navigator.stackChanged(*this, slide);
 }
 
@@ -24,6 +26,13 @@ void PageStack::pop()
 void PageStack::popToFirstPage(Slide slide)
 {
     popTo(1, slide);
+}
+
+void PageStack::setData(quint64 serial, const QVariant& data)
+{
+    const auto entry = std::ranges::find(m_entries, serial, &Entry::serial);
+    if (entry != m_entries.end())
+        entry->data = data;
 }
 
 void PageStack::popTo(qsizetype depth, Slide slide)

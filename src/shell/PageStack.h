@@ -15,6 +15,8 @@ public:
     struct Entry {
         Route route;
         QVariant data;
+        /// Tells the entry from every other, even one of the same route later at the same depth.
+        quint64 serial = 0;
     };
 
     PageStack(Navigator& navigator, Route firstPage);
@@ -23,6 +25,8 @@ public:
     /// The first page is never popped.
     void pop();
     void popToFirstPage(Slide slide = Slide::Right);
+    /// Gives an entry that is still on the stack other page data, for its page's next build.
+    void setData(quint64 serial, const QVariant& data);
 
     const Entry& top() const { return m_entries.last(); }
     qsizetype depth() const { return m_entries.size(); }
@@ -33,6 +37,7 @@ private:
 
     Navigator& m_navigator;
     QList<Entry> m_entries;
+    quint64 m_serials = 0;
 };
 
 } // namespace pavilo

@@ -1,11 +1,9 @@
-#include "media/CaptureDevices.h"
-#include "model/GlobalVars.h"
+#include "RoomFixture.h"
+#include "account/AdultAuthPage.h"
+#include "account/LoginPage.h"
 #include "room/BroadcastSettingPage.h"
-#include "services/APIManager.h"
+#include "services/GlobalFunctions.h"
 #include "shell/PopupManager.h"
-#include "support/CasterSetUp.h"
-#include "support/TestClient.h"
-#include "support/TestWindow.h"
 
 using namespace Qt::StringLiterals;
 using namespace pavilo;
@@ -30,6 +28,35 @@ protected:
     DevServer server;
     TestClient client{server};
 };
+
+/// What the controls show, a "name value" for each.
+QStringList shownBy(TestWindow& window)
+{
+    window.settle();
+    QStringList shown;
+    const auto property = [&](const char* name, const char* property) {
+        return window.await(QString::fromLatin1(name)).property(property);
+    };
+    for (const char* name : {"bTitle", "bCategory", "userMax_ti", "bPwdValue"})
+        shown << u"%1 %2"_s.arg(QString::fromLatin1(name), property(name, "text").toString());
+    for (const char* name : {"bPwd", "bAdult"})
+        shown << u"%1 %2"_s.arg(QString::fromLatin1(name), property(name, "checked").toString());
+    for (const char* name : {"buttonbarViewMode", "bQuality"}) {
+        const QString label = property(name, "model").toStringList().value(property(name, "currentIndex").toInt());
+        shown << u"%1 %2"_s.arg(QString::fromLatin1(name), label);
+    }
+    return shown;
+}
+
+/// What a start would hand over, and the preset it would publish with.
+QStringList chosenIn(BroadcastForm& form)
+{
+    ChannelInfo record;
+    form.setChannelInfo(record);
+    return {record.title,      record.category,  QString::number(record.userMax),
+            record.isAdult,    record.isPwd,     record.password,
+            record.screenType, form.camQuality()};
+}
 
 TEST_F(BroadcastSetting, FilledInByHandItIsSavedAndHandedToTheRoom)
 {
@@ -78,6 +105,113 @@ TEST_F(BroadcastSetting, FilledInByHandItIsSavedAndHandedToTheRoom)
                                                                {u"fanLevel"_s, u"3"_s},
                                                                {u"adultYN"_s, u"Y"_s},
                                                                {u"watchLimit"_s, u"500"_s}}));
+}
+
+TEST_F(BroadcastSetting, WhatTheCasterChoseStandsAfterAnotherTabAndAStartThatGoesNowhere)
+{
+    const QString start = u"mediaLive/start"_s;
+    server.startMedia();
+    client.startAs(seed::Viewer);
+    TestWindow window(client);
+    openSetUp(client);
+    window.click(u"bTitle"_s);
+    window.type(u"새벽 라디오"_s);
+    window.click(u"bCategory"_s);
+    window.click(u"게임"_s);
+    window.click(u"userMax_ti"_s);
+    window.press(Qt::Key_End);
+    for (int digit = 0; digit < 3; ++digit)
+        window.press(Qt::Key_Backspace);
+    window.type(u"42"_s);
+    window.click(u"bPwd"_s);
+    window.type(u"4321"_s);
+    window.click(u"bAdult"_s);
+    window.click(u"세로화면(오픈베타)"_s);
+    window.click(u"일반화질"_s);
+    const QStringList chosen = shownBy(window);
+    ASSERT_EQ(chosen, (QStringList{u"bTitle 새벽 라디오"_s, u"bCategory 게임"_s, u"userMax_ti 42"_s,
+                                   u"bPwdValue 4321"_s, u"bPwd true"_s, u"bAdult true"_s,
+                                   u"buttonbarViewMode 세로화면(오픈베타)"_s, u"bQuality 일반화질"_s}));
+
+    window.click(u"설정"_s);
+    window.click(u"방송하기"_s);
+    client.awaitPage<BroadcastSettingPage>();
+    EXPECT_EQ(shownBy(window), chosen) << "after another tab";
+    window.screenshot(u"set-up-after-another-tab"_s);
+
+    const auto tapStart = [&](const char* answer) {
+        window.click(u"btnStart"_s);
+        client.awaitPage<BroadcastingViewPage>();
+        window.click(u"startButton"_s);
+        EXPECT_EQ(client.message(), u"방송을 시작하시겠습니까?"_s);
+        window.click(QString::fromLatin1(answer));
+    };
+    tapStart("cancelButton");
+    expectRoomGone(client);
+    EXPECT_EQ(shownBy(window), chosen) << "after the start prompt was cancelled";
+    window.screenshot(u"set-up-after-cancel"_s);
+
+    server.http().refuseNext(start, u"잠시 후 다시 시도해 주세요."_s);
+    tapStart("confirmButton");
+    client.awaitMessage(u"잠시 후 다시 시도해 주세요."_s);
+    expectRoomGone(client);
+    window.click(u"confirmButton"_s);
+    EXPECT_EQ(shownBy(window), chosen) << "after a refused start";
+    window.screenshot(u"set-up-after-refusal"_s);
+
+    tapStart("confirmButton");
+    BroadcastingViewPage& room = awaitLiveRoom(client);
+    const devserver::Request request = server.http().last(start);
+    EXPECT_EQ(request.param("set", "screenType"), u"P"_s);
+    EXPECT_EQ(request.param("set", "passwordYN"), u"Y"_s);
+    EXPECT_EQ(request.param("set", "password"), u"4321"_s);
+    EXPECT_EQ(request.param("set", "title"), u"새벽 라디오"_s);
+    EXPECT_EQ(request.param("set", "category"), u"game"_s);
+    EXPECT_EQ(request.param("set", "adultYN"), u"Y"_s);
+    EXPECT_EQ(request.param("set", "watchLimit"), u"42"_s);
+    EXPECT_EQ(publishedSize(room.channelInfo()), u"480,270"_s);
+}
+
+// The set-up itself sends an under-age caster to the verification, and must be as it was on the way back.
+TEST_F(BroadcastSetting, TheFormOutlastsTheVerificationAndBelongsToItsUser)
+{
+    server.account(seed::Viewer).setUp = {{u"title"_s, u"별빛 방송"_s}, {u"chatServerName"_s, u"chat2"_s}};
+    const auto logInAs = [this](const QString& id) {
+        client.navigator().selectTab(Tab::Live);
+        const int logouts = server.http().count(u"logout"_s);
+        client.services().functions.goLogout();
+        ASSERT_EVENTUALLY(server.http().count(u"logout"_s) > logouts);
+        client.navigator().selectTab(Tab::Cast);
+        client.awaitMessage(u"로그인 후 방송이 가능합니다.\n로그인 하시겠습니까?"_s);
+        client.confirm();
+        client.awaitPage<LoginPage>().loginClick(id, seed::Password);
+    };
+    client.startAs(seed::Unverified);
+    BroadcastForm& form = *openSetUp(client).form();
+    form.title = u"첫 방송"_s;
+    form.categoryChange(3);
+    form.changeUserMax(u"42"_s);
+    form.adult = form.locked = true;
+    form.password = u"4321"_s;
+    form.changeViewMode(1);
+    form.castQualityChange(0);
+    const QStringList chosen = chosenIn(form);
+    ASSERT_EQ(chosen, (QStringList{u"첫 방송"_s, u"game"_s, u"42"_s, u"Y"_s, u"Y"_s, u"4321"_s, u"P"_s, u"16_9_LD"_s}));
+
+    client.awaitPage<BroadcastSettingPage>().broadCastStart();
+    EXPECT_EQ(client.message(), u"만 19세미만 회원은 방송이 제한됩니다."_s);
+    client.confirm();
+    client.awaitPage<AdultAuthPage>();
+    client.back();
+    EXPECT_EQ(chosenIn(*openSetUp(client).form()), chosen);
+
+    logInAs(seed::Viewer);
+    EXPECT_EQ(chosenIn(*openSetUp(client).form()),
+              (QStringList{u"별빛 방송"_s, u"music"_s, u"300"_s, u"N"_s, u"N"_s, u""_s, u"L"_s, u"16_9_SD"_s}))
+        << "another user has a form of their own";
+    logInAs(seed::Unverified);
+    EXPECT_EQ(chosenIn(*openSetUp(client).form()), chosen);
+    EXPECT_EQ(client.services().holders.repository_data->chatServerName, u"chat1"_s);
 }
 
 TEST_F(BroadcastSetting, EachPickerChoosesInItsDropDownOrInTheListPopup)

@@ -59,6 +59,23 @@ TEST_F(Casting, TheStartRegistersTheBroadcast)
               server.account(seed::Caster).nick + u" 님의 방송입니다."_s);
 }
 
+TEST_F(Casting, TheQualityChosenForOneBroadcastIsTheNextOnesToo)
+{
+    BroadcastForm& form = *openSetUp(client).form();
+    form.castQualityChange(int(form.qualities().indexOf(u"일반화질"_s)));
+    BroadcastingViewPage& first = goLive(client);
+    EXPECT_EQ(publishedSize(first.channelInfo()), u"480,270"_s);
+    exitRoom(server, client, {});
+    expectRoomGone(client);
+
+    BroadcastForm& again = *openSetUp(client).form();
+    EXPECT_EQ(again.qualities().value(again.qualityIndex()), u"일반화질"_s);
+    const ChannelInfo second = goLive(client).channelInfo();
+    EXPECT_EQ(publishedSize(second), u"480,270"_s);
+    const ChannelInfo handedOver = client.navigator().stack(Tab::Cast).top().data.value<ChannelInfo>();
+    EXPECT_TRUE(handedOver.idx.isEmpty() && handedOver.casterStream.isEmpty()) << "nothing of the first start";
+}
+
 class BroadcastEnds : public Casting, public testing::WithParamInterface<Ending> { };
 
 TEST_P(BroadcastEnds, WithOneEndRequestAndTheCameraReleased)

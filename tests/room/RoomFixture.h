@@ -1,6 +1,7 @@
 #pragma once
 
 #include "media/CaptureDevices.h"
+#include "media/Tools.h"
 #include "model/GlobalVars.h"
 #include "player/SoftwareVideoOutput.h"
 #include "room/BroadcastForm.h"
@@ -51,6 +52,17 @@ inline BroadcastingViewPage& goLive(TestClient& client, bool portrait = false)
     openPreview(client, portrait).broadcastingStartAlert();
     client.confirm();
     return awaitLiveRoom(client);
+}
+
+/// "WIDTH,HEIGHT" of the caster's picture as the media server passes it on, read by a program of others.
+inline QString publishedSize(const ChannelInfo& record)
+{
+    const QUrl server(record.casterRtmpServer);
+    return QString::fromLatin1(
+        runTool(QStringLiteral("ffprobe"), QStringLiteral("-rtmp_app %1 -rtmp_playpath %2 -i %3 -select_streams v "
+                                                          "-show_entries stream=width,height -of csv=p=0")
+                                               .arg(server.path().mid(1), record.casterStream, server.toString()))
+            .trimmed());
 }
 
 /// Waits for the room to go, and checks that it has left nothing behind.

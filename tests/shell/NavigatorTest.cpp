@@ -8,6 +8,14 @@ using namespace pavilo;
 
 namespace {
 
+/// Keeps what it is told to, as a page with a state of its own does.
+template <typename Base>
+class Keeping : public Base {
+public:
+    using Base::Base;
+    using Base::keepData;
+};
+
 class Navigation : public testing::Test {
 protected:
     Navigation()
@@ -16,8 +24,8 @@ protected:
             [this](PageStack& stack) -> std::unique_ptr<Page> {
                 built.append(stack.top().route);
                 if (stack.depth() > 1 && stack.top().route != Route::LiveList)
-                    return std::make_unique<SubPage>(stack, QString());
-                return std::make_unique<Page>(stack, QString());
+                    return std::make_unique<Keeping<SubPage>>(stack, QString());
+                return std::make_unique<Keeping<Page>>(stack, QString());
             },
             [this](Tab tab) { return tab != closedTab; });
     }
@@ -49,6 +57,22 @@ TEST_F(Navigation, ACoveredOrLeftPageIsDestroyedAndBuiltAnewFromItsData)
     EXPECT_FALSE(left);
     navigator.selectTab(Tab::Live);
     EXPECT_EQ(page().data(), u"cert"_s);
+}
+
+TEST_F(Navigation, WhatAPageKeepsIsTheDataOfItsNextBuildAndOfNoOtherPage)
+{
+    page().push(Route::Item, u"given"_s);
+    dynamic_cast<Keeping<SubPage>&>(page()).keepData(u"kept"_s);
+    navigator.selectTab(Tab::Settings);
+    navigator.selectTab(Tab::Live);
+    EXPECT_EQ(page().data(), u"kept"_s);
+
+    // The same route at the same depth is another entry.
+    auto& leaving = dynamic_cast<Keeping<SubPage>&>(page());
+    leaving.pop();
+    navigator.stack(Tab::Live).push(Route::Item, u"new"_s);
+    leaving.keepData(u"stale"_s);
+    EXPECT_EQ(page().data(), u"new"_s);
 }
 
 TEST_F(Navigation, SeveralStepsBuildOnlyTheLastPage)
