@@ -67,7 +67,7 @@ void BroadcastSettingPage::activate()
 {
     m_services.device.lockPortrait();
     m_services.vars.chatKeepLimit = GlobalVars().chatKeepLimit;
-    if (!m_services.holders.login_data)
+    if (!m_services.holders.loggedIn())
         return offerLogin();
     // Read once for the form, which then holds what the user has changed since. What the room takes from the saved
     // set-up is this user's again, whoever's was read last.
