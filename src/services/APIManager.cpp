@@ -2,6 +2,7 @@
 
 #include "model/GlobalVars.h"
 #include "platform/Device.h"
+#include "shell/PopupManager.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,9 +32,10 @@ QString withoutSessionQuery(const QString& link)
 
 } // namespace
 
-APIManager::APIManager(const GlobalVars& vars, Device& device)
+APIManager::APIManager(const GlobalVars& vars, Device& device, PopupManager& popups)
     : m_vars(vars)
     , m_device(device)
+    , m_popups(popups)
 {
 }
 
@@ -59,7 +61,17 @@ void APIManager::setLinkURL()
 
 void APIManager::openPage(WebPage page) const
 {
-    m_device.openUrl(QUrl(link_data.value(linkName(page))));
+    openUrl(QUrl(link_data.value(linkName(page))));
+}
+
+void APIManager::openUrl(const QUrl& url, const std::function<void()>& then) const
+{
+    if (url.isEmpty() || m_device.openUrl(url)) {
+        if (then)
+            then();
+        return;
+    }
+    m_popups.alert(u"페이지를 열 수 없습니다."_s, nullptr, then);
 }
 
 QString APIManager::publicLink(WebPage page) const
