@@ -59,19 +59,19 @@ void APIManager::setLinkURL()
         link = withoutSessionQuery(link) + query;
 }
 
-void APIManager::openPage(WebPage page) const
+void APIManager::openPage(WebPage page, QObject* owner, const std::function<void()>& then) const
 {
-    openUrl(QUrl(link_data.value(linkName(page))));
+    openUrl(QUrl(link_data.value(linkName(page))), owner, then);
 }
 
-void APIManager::openUrl(const QUrl& url, const std::function<void()>& then) const
+void APIManager::openUrl(const QUrl& url, QObject* owner, const std::function<void()>& then) const
 {
     if (url.isEmpty() || m_device.openUrl(url)) {
         if (then)
             then();
         return;
     }
-    m_popups.alert(u"페이지를 열 수 없습니다."_s, nullptr, then);
+    m_popups.alert(u"페이지를 열 수 없습니다."_s, owner, then);
 }
 
 QString APIManager::publicLink(WebPage page) const

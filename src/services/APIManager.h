@@ -9,6 +9,7 @@
 #include "model/WatchData.h"
 
 #include <QMap>
+#include <QObject>
 
 #include <functional>
 
@@ -39,11 +40,11 @@ public:
     /// Puts the present session key on every web link, in place of the one before.
     void setLinkURL();
     /// Opens nothing while the link is not known.
-    void openPage(WebPage page) const;
+    void openPage(WebPage page, QObject* owner = nullptr, const std::function<void()>& then = {}) const;
     /// In the system browser. Every web address the client opens goes here, and the user is told when it does not
     /// open: without a browser, a tap would otherwise do nothing at all. \a then runs once it has opened, or once the
-    /// user has read why not.
-    void openUrl(const QUrl& url, const std::function<void()>& then = {}) const;
+    /// user has read why not; that message goes with \a owner.
+    void openUrl(const QUrl& url, QObject* owner = nullptr, const std::function<void()>& then = {}) const;
     /// The link without its session key, for others to see.
     QString publicLink(WebPage page) const;
 

@@ -89,7 +89,7 @@ void UpdateCheck::offerUpdate()
 {
     Services& services = m_services;
     const auto update = [&services] {
-        services.holders.openUrl(QUrl(services.holders.version_data.linkUpdate),
+        services.holders.openUrl(QUrl(services.holders.version_data.linkUpdate), &services.functions,
                                  [&services] { services.functions.appClose(); });
     };
     services.popups.show({
