@@ -39,6 +39,15 @@ void fillRoom(devserver::ChatRoom& chat)
     }
 }
 
+/// Into the channel's room, with its regulars talking, once its picture shows.
+BroadcastingViewPage& watchTalking(DevServer& server, TestClient& client, TestWindow& window, const QString& code)
+{
+    BroadcastingViewPage& room = watch(client, code);
+    fillRoom(server.room(code));
+    awaitPicture(window, room);
+    return room;
+}
+
 void expectNewestLine(TestWindow& window)
 {
     window.settle();
@@ -151,9 +160,7 @@ TEST_F(RoomJourney, TheControlsStayWholeAtEitherAspectUprightAndTurned)
     server.feed(seed::FreeChannel);
     client.startAs(seed::Viewer);
     TestWindow window(client);
-    BroadcastingViewPage& room = watch(client, seed::FreeChannel);
-    fillRoom(server.room(seed::FreeChannel));
-    awaitPicture(window, room);
+    BroadcastingViewPage& room = watchTalking(server, client, window, seed::FreeChannel);
 
     for (const QString& aspect : {u"wide"_s, u"narrow"_s}) {
         EXPECT_EQ(room.video()->wideAspect(), aspect == u"wide"_s);
@@ -216,9 +223,7 @@ TEST_F(RoomJourney, PortraitWithHostileTexts)
     server.feed(seed::PortraitChannel);
     client.startAs(seed::Viewer);
     TestWindow window(client);
-    BroadcastingViewPage& room = watch(client, seed::PortraitChannel);
-    fillRoom(server.room(seed::PortraitChannel));
-    awaitPicture(window, room);
+    BroadcastingViewPage& room = watchTalking(server, client, window, seed::PortraitChannel);
     EXPECT_EQ(room.video()->player()->videoArea().size(), QSizeF(1080, 1920));
     EXPECT_TRUE(window.find(u"imgAdult"_s));
     window.press(Qt::ControlModifier | Qt::Key_R);
