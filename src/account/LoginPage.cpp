@@ -2,7 +2,6 @@
 
 #include "model/Format.h"
 #include "model/GlobalVars.h"
-#include "platform/Device.h"
 #include "services/APIManager.h"
 #include "services/APIService.h"
 #include "services/AppService.h"
@@ -136,7 +135,7 @@ void LoginPage::joinClickHandler()
 {
     const LocalStore& store = m_services.store;
     if (!store.join().isEmpty() && m_services.clock.now().toMSecsSinceEpoch() < getTime(store.limitDate()))
-        m_services.device.openUrl(QUrl(store.join()));
+        m_services.holders.openUrl(QUrl(store.join()));
     else
         m_services.holders.openPage(WebPage::UserJoin);
 }

@@ -30,7 +30,7 @@ PAVILO_ANDROID::PAVILO_ANDROID(Config config, const Platform& platform, media::C
     , m_store(profileDir, platform.keyStorage, platform.clock)
     , m_popups(m_popupLayer)
     , m_sharedObj(m_popupLayer, [this](const QString& casterIdx) { return createGiftPopup(m_services, casterIdx); })
-    , m_holders(m_vars, platform.device)
+    , m_holders(m_vars, platform.device, m_popups)
     , m_api(m_config, m_vars, m_holders, platform.clock)
     , m_appService(m_config, m_holders, platform.clock, platform.device)
     , m_functions(m_services)

@@ -1,13 +1,15 @@
 #include "lists/BannerRotation.h"
 
-#include "platform/Device.h"
+#include "services/APIManager.h"
+
+#include <QUrl>
 
 using namespace std::chrono_literals;
 
 namespace pavilo {
 
-BannerRotation::BannerRotation(Clock& clock, Device& device)
-    : m_device(device)
+BannerRotation::BannerRotation(Clock& clock, const APIManager& holders)
+    : m_holders(holders)
     , m_timer(clock, [this] { setCurrent((m_current + 1) % int(m_banners.size())); })
 {
 }
@@ -42,7 +44,7 @@ void BannerRotation::showIn(QObject* row)
 
 void BannerRotation::openLink()
 {
-    m_device.openUrl(QUrl(m_banners.value(m_current).urlWeb));
+    m_holders.openUrl(QUrl(m_banners.value(m_current).urlWeb));
 }
 
 void BannerRotation::restart()

@@ -8,7 +8,7 @@
 
 namespace pavilo {
 
-class Device;
+class APIManager;
 
 /// The pictures of the banner row, and which of them is shown.
 class BannerRotation : public QObject {
@@ -19,7 +19,7 @@ class BannerRotation : public QObject {
     Q_PROPERTY(int current READ current NOTIFY currentChanged)
 
 public:
-    BannerRotation(Clock& clock, Device& device);
+    BannerRotation(Clock& clock, const APIManager& holders);
 
     void setBanners(const QList<Banner>& banners);
     QStringList pictures() const;
@@ -37,7 +37,7 @@ private:
     void restart();
     void setCurrent(int current);
 
-    Device& m_device;
+    const APIManager& m_holders;
     QList<Banner> m_banners;
     int m_current = 0;
     QPointer<QObject> m_row;

@@ -9,7 +9,7 @@ namespace pavilo {
 
 LiveListComponent::LiveListComponent(Services& services, const QString& listCode)
     : LiveList(services, WatchSource::LiveTab, listCode)
-    , m_banner(services.clock, services.device)
+    , m_banner(services.clock, services.holders)
 {
 }
 

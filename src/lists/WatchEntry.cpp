@@ -208,7 +208,7 @@ void WatchEntry::begin(const ChannelInfo& channel)
 void WatchEntry::offerWebPlayer()
 {
     const auto goPlayWeb = [this] {
-        m_services.device.openUrl(
+        m_services.holders.openUrl(
             QUrl(m_attempt->channel.webPlayerUrl + u"&sessKey="_s + m_services.holders.sessKey()));
     };
     m_services.popups.show({.msg = u"해당 방송은 모바일 웹에서만\n시청이 가능합니다."_s,

@@ -24,11 +24,10 @@ bool Device::isIOS() const
     return versionText().startsWith(u"IOS");
 }
 
-void Device::openUrl(const QUrl& url)
+bool Device::openUrl(const QUrl& url)
 {
     // Addresses come from servers; any other scheme could start a local program.
-    if (url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https"))
-        openBrowser(url);
+    return url.isValid() && (url.scheme() == u"http" || url.scheme() == u"https") && openBrowser(url);
 }
 
 bool Device::isLandscape() const

@@ -46,8 +46,8 @@ public:
     virtual std::optional<QString> buildProperties() const = 0;
 
     virtual void setKeepAwake(bool on) = 0;
-    /// Opens an http or https address in the system browser and ignores any other.
-    void openUrl(const QUrl& url);
+    /// Opens an http or https address in the system browser. False for any other, or when no browser started.
+    bool openUrl(const QUrl& url);
     /// Plays a WAV file, normally a "qrc:" one.
     virtual void playSound(const QUrl& url) = 0;
     virtual void exit() = 0;
@@ -83,7 +83,8 @@ signals:
     void softKeyboardClosed();
 
 protected:
-    virtual void openBrowser(const QUrl& url) = 0;
+    /// False when no browser could be started.
+    virtual bool openBrowser(const QUrl& url) = 0;
 
     void setDeviceOrientation(Orientation held);
     void setActive(bool active);

@@ -1,5 +1,5 @@
 // The room. A landscape broadcast on an upright phone stands above the tabs (`split`); every other fills the screen,
-// with the bars and the chat lying over it.
+// with the bars and the chat lying over it: over the picture, not over the black beside a picture that is narrower.
 import QtQuick
 import Pavilo.Skin
 import Pavilo.Shell
@@ -18,6 +18,10 @@ GroundedView {
     readonly property real floor: height - (bottomArea.visible ? bottomArea.height : layout.keyboardHeight)
     // The folded chat has the screen's edge for its floor, and keeps clear of it.
     readonly property real foldedFloor: floor - (chatCollapsed ? Theme.spaceSmall : 0)
+    // The black bar beside a picture narrower than the screen: a translucent plate that reached over it would look
+    // cut off at the picture's edge.
+    readonly property real sideInset: split ? 0 : middleArea.sideInset
+    readonly property real overWidth: width - 2 * sideInset
 
     ground: split ? Theme.darkSurface : "black"
 
@@ -53,7 +57,8 @@ GroundedView {
         id: topArea
 
         objectName: "topArea"
-        width: view.width
+        x: view.sideInset
+        width: view.overWidth
         visible: view.layout.topbar_on
         page: view.page
     }
@@ -63,7 +68,8 @@ GroundedView {
 
         objectName: "bottomArea"
         anchors.bottom: parent.bottom
-        width: view.width
+        x: view.sideInset
+        width: view.overWidth
         visible: !view.page.start_btn_on && !view.chatCollapsed && !view.chat.chat_input_on
         page: view.page
     }
@@ -79,7 +85,8 @@ GroundedView {
                 return tabGroup.y + tabGroup.barHeight;
             return view.chatCollapsed ? view.foldedFloor - 64 : view.height / 2;
         }
-        width: view.width
+        x: view.sideInset
+        width: view.overWidth
         height: view.foldedFloor - y
         visible: !view.page.start_btn_on && view.layout.tab === RoomLayout.ChatTab
         chat: view.chat
@@ -98,18 +105,20 @@ GroundedView {
     RoomOverlay {
         id: overlay
 
+        x: view.sideInset
         y: view.split ? middleArea.y : topArea.height
-        width: view.width
+        width: view.overWidth
         height: view.split ? middleArea.height : Math.max(chatComponent.y, view.height / 2) - y
-        sideInset: middleArea.sideInset
+        sideInset: middleArea.sideInset - view.sideInset
         page: view.page
         menuParent: view
     }
 
     SponRankingView {
         anchors.right: parent.right
+        anchors.rightMargin: view.sideInset
         y: view.page.orientation.turned ? overlay.y : view.split ? tabGroup.y : view.height / 3
-        width: view.page.orientation.turned ? view.width / 2 : view.width
+        width: view.page.orientation.turned ? view.overWidth / 2 : view.overWidth
         height: view.floor - y
         ranking: view.page.sponRankingPopup
     }

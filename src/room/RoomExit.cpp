@@ -32,9 +32,11 @@ void RoomExit::broadCastExit(bool beforeStart)
 
 void RoomExit::watchCloseHandler()
 {
+    // Leaving takes the message box down, so a store that did not open says so first.
     if (std::exchange(m_chargeOn, false))
-        m_services.holders.openPage(WebPage::StoreCoin);
-    emit confirmed();
+        m_services.holders.openPage(WebPage::StoreCoin, this, [this] { emit confirmed(); });
+    else
+        emit confirmed();
 }
 
 void RoomExit::closeMessageBox()
@@ -50,11 +52,16 @@ void RoomExit::closeAlert(const QString& message, bool isViewer)
     if (m_services.functions.isEnding())
         return;
 
-    if (std::exchange(m_chargeOn, false) && isViewer)
-        m_services.holders.openPage(WebPage::StoreCoin);
     closeMessageBox();
-    if (!message.isEmpty())
-        m_services.popups.alert(message);
+    // The room is about to go; the services are not.
+    const auto tell = [&popups = m_services.popups, message] {
+        if (!message.isEmpty())
+            popups.alert(message);
+    };
+    if (std::exchange(m_chargeOn, false) && isViewer)
+        m_services.holders.openPage(WebPage::StoreCoin, nullptr, tell);
+    else
+        tell();
 }
 
 } // namespace pavilo

@@ -2,6 +2,7 @@
 
 #include "model/GlobalVars.h"
 #include "platform/Device.h"
+#include "shell/PopupManager.h"
 
 using namespace Qt::StringLiterals;
 
@@ -31,9 +32,10 @@ QString withoutSessionQuery(const QString& link)
 
 } // namespace
 
-APIManager::APIManager(const GlobalVars& vars, Device& device)
+APIManager::APIManager(const GlobalVars& vars, Device& device, PopupManager& popups)
     : m_vars(vars)
     , m_device(device)
+    , m_popups(popups)
 {
 }
 
@@ -57,9 +59,19 @@ void APIManager::setLinkURL()
         link = withoutSessionQuery(link) + query;
 }
 
-void APIManager::openPage(WebPage page) const
+void APIManager::openPage(WebPage page, QObject* owner, const std::function<void()>& then) const
 {
-    m_device.openUrl(QUrl(link_data.value(linkName(page))));
+    openUrl(QUrl(link_data.value(linkName(page))), owner, then);
+}
+
+void APIManager::openUrl(const QUrl& url, QObject* owner, const std::function<void()>& then) const
+{
+    if (url.isEmpty() || m_device.openUrl(url)) {
+        if (then)
+            then();
+        return;
+    }
+    m_popups.alert(u"페이지를 열 수 없습니다."_s, owner, then);
 }
 
 QString APIManager::publicLink(WebPage page) const

@@ -9,21 +9,25 @@
 #include "model/WatchData.h"
 
 #include <QMap>
+#include <QObject>
+
+#include <functional>
 
 #include <optional>
 
 namespace pavilo {
 
 class Device;
+class PopupManager;
 struct GlobalVars;
 
 /// The service's web pages.
 enum class WebPage { StoreCoin, StoreEntUnlimit, StoreListUp, UserJoin, UserFind, UserInfo, Notice };
 
-/// Holds the latest answers of the servers, so that screens need not ask again.
+/// Holds the latest answers of the servers, so that screens need not ask again; and opens the web pages.
 class APIManager {
 public:
-    APIManager(const GlobalVars& vars, Device& device);
+    APIManager(const GlobalVars& vars, Device& device, PopupManager& popups);
 
     /// The key to send next: that of the answer stored last.
     QString sessKey() const { return common_data.sessKey; }
@@ -38,7 +42,11 @@ public:
     /// Puts the present session key on every web link, in place of the one before.
     void setLinkURL();
     /// Opens nothing while the link is not known.
-    void openPage(WebPage page) const;
+    void openPage(WebPage page, QObject* owner = nullptr, const std::function<void()>& then = {}) const;
+    /// In the system browser. Every web address the client opens goes here, and the user is told when it does not
+    /// open: without a browser, a tap would otherwise do nothing at all. \a then runs once it has opened, or once the
+    /// user has read why not; that message goes with \a owner.
+    void openUrl(const QUrl& url, QObject* owner = nullptr, const std::function<void()>& then = {}) const;
     /// The link without its session key, for others to see.
     QString publicLink(WebPage page) const;
 
@@ -69,6 +77,7 @@ public:
 private:
     const GlobalVars& m_vars;
     Device& m_device;
+    PopupManager& m_popups;
 };
 
 } // namespace pavilo

@@ -89,8 +89,8 @@ void UpdateCheck::offerUpdate()
 {
     Services& services = m_services;
     const auto update = [&services] {
-        services.device.openUrl(QUrl(services.holders.version_data.linkUpdate));
-        services.functions.appClose();
+        services.holders.openUrl(QUrl(services.holders.version_data.linkUpdate), &services.functions,
+                                 [&services] { services.functions.appClose(); });
     };
     services.popups.show({
         .msg = u"프로그램 업데이트가 있습니다. \n업데이트 후 사용 가능합니다."_s,

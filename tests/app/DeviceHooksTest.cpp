@@ -1,5 +1,8 @@
 #include "app/PAVILO_ANDROID.h"
+#include "services/APIManager.h"
+#include "support/Channels.h"
 #include "support/TestClient.h"
+#include "support/TestWindow.h"
 
 using namespace Qt::StringLiterals;
 using namespace pavilo;
@@ -32,6 +35,27 @@ TEST_F(DeviceHooks, StartUpSetsUpThePhoneAndReportsUsage)
     const devserver::Request request = server.http().last(u"setAppToken"_s);
     EXPECT_EQ(request.fieldNames, (QStringList{"device[type]", "device[version]", "device[token]"}));
     EXPECT_EQ(request.field(u"device[token]"_s), fake.push.registrationToken);
+}
+
+TEST_F(DeviceHooks, APageThatCannotOpenSaysSo)
+{
+    fake.device.hasBrowser = false;
+    client.startAs(seed::Viewer);
+    TestWindow window(client);
+    ASSERT_EVENTUALLY(client.services().holders.banner_data);
+    awaitLiveList(client);
+    window.click(u"banner"_s);
+    client.awaitMessage(u"페이지를 열 수 없습니다."_s);
+    window.click(u"confirmButton"_s);
+
+    window.click(server.channel(seed::FullChannel).title);
+    client.awaitMessage(u"풀방입니다.\n풀방 입장권을 구매 하시겠습니까?"_s);
+    window.click(u"구매하기"_s);
+    client.awaitMessage(u"페이지를 열 수 없습니다."_s);
+    window.screenshot(u"page-cannot-open"_s);
+    window.click(u"confirmButton"_s);
+    EXPECT_TRUE(client.message().isNull());
+    EXPECT_TRUE(fake.device.openedUrls.isEmpty());
 }
 
 TEST_F(DeviceHooks, PushSwitchedOffRemovesTheRegistration)

@@ -80,7 +80,7 @@ TEST_F(DesktopWindow, IsInTheBackgroundWhileMinimisedOrBehindTheBrowser)
     EXPECT_TRUE(device.isActive());
 
     Browser browser;
-    device.openUrl(QUrl(u"https://pavilo.example/coin"_s));
+    EXPECT_TRUE(device.openUrl(QUrl(u"https://pavilo.example/coin"_s)));
     EXPECT_EQ(browser.opened, QUrl(u"https://pavilo.example/coin"_s));
     ASSERT_EVENTUALLY(!device.isActive());
     send(QEvent::FocusIn);
@@ -97,10 +97,11 @@ TEST_F(DesktopWindow, AMissingBrowserDoesNotGetTheAddressPrinted)
     static QString printed;
     const QtMessageHandler handler =
         qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) { printed += text; });
-    device.openUrl(QUrl(u"https://pavilo.example/coin?sessKey=secret"_s));
+    const bool opened = device.openUrl(QUrl(u"https://pavilo.example/coin?sessKey=secret"_s));
     qInstallMessageHandler(handler);
     qputenv("PATH", path);
 
+    EXPECT_FALSE(opened);
     EXPECT_EQ(printed, u"Cannot start a web browser."_s);
 }
 

@@ -32,9 +32,12 @@ TEST(Device, TheScreenFollowsThePhoneOnlyAsFarAsThePageAllows)
 TEST(Device, OpensOnlyWebAddresses)
 {
     FakeDevice device;
-    for (const char* url : {"file:///bin/sh", "javascript:alert(1)", "/etc/passwd", "", "HTTPS://a.example/?x=1"})
-        device.openUrl(QUrl(QString::fromLatin1(url)));
+    for (const char* url : {"file:///bin/sh", "javascript:alert(1)", "/etc/passwd", ""})
+        EXPECT_FALSE(device.openUrl(QUrl(QString::fromLatin1(url)))) << url;
+    EXPECT_TRUE(device.openUrl(QUrl(u"HTTPS://a.example/?x=1"_s)));
     EXPECT_THAT(device.openedUrls, testing::ElementsAre(QUrl(u"https://a.example/?x=1"_s)));
+    device.hasBrowser = false;
+    EXPECT_FALSE(device.openUrl(QUrl(u"https://a.example/"_s)));
 }
 
 } // namespace

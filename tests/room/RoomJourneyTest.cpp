@@ -39,10 +39,51 @@ void fillRoom(devserver::ChatRoom& chat)
     }
 }
 
+/// Into the channel's room, with its regulars talking, once its picture shows.
+BroadcastingViewPage& watchTalking(DevServer& server, TestClient& client, TestWindow& window, const QString& code)
+{
+    BroadcastingViewPage& room = watch(client, code);
+    fillRoom(server.room(code));
+    awaitPicture(window, room);
+    return room;
+}
+
 void expectNewestLine(TestWindow& window)
 {
     window.settle();
     EXPECT_EVENTUALLY(window.await(u"chatList"_s).property("atYEnd").toBool());
+}
+
+/// What the room lays over the video that does not lie wholly within the window, or that crosses the picture's edge:
+/// a translucent plate that reaches over the black beside the picture looks cut off there.
+QStringList cutOff(TestWindow& window)
+{
+    window.settle();
+    const auto onScreen = [](const QQuickItem& item) { return item.mapRectToScene({{}, item.size()}); };
+    const QRectF screen({}, window.size());
+    const QRectF picture = onScreen(window.await(u"vPlayer"_s)) & screen;
+    QStringList wrong;
+    for (const char* name : {"topArea", "exitButton", "viewCnt", "logoImg", "imgAdult", "badgeStrip", "efxBtn",
+                             "broRateIconBtn", "broRotationIconBtn", "cameraButton", "chatComponent", "btnChatMode",
+                             "bottomArea", "chatOnBtn", "heartButton"}) {
+        const QQuickItem* item = window.find(QString::fromLatin1(name));
+        const QRectF shown = item ? onScreen(*item).adjusted(1, 1, -1, -1) : QRectF();
+        if (shown.isEmpty())
+            continue;
+        if (!screen.contains(shown))
+            wrong += QString::fromLatin1(name) + u" leaves the window"_s;
+        else if (shown.intersects(picture) && !picture.contains(shown))
+            wrong += QString::fromLatin1(name) + u" crosses the picture's edge"_s;
+    }
+    return wrong;
+}
+
+/// Saves the screen as \a shot once it has been checked.
+void expectWhole(TestWindow& window, const QString& shot)
+{
+    const QStringList wrong = cutOff(window);
+    EXPECT_TRUE(wrong.isEmpty()) << shot.toStdString() << ": " << wrong.join(u", "_s).toStdString();
+    window.screenshot(shot);
 }
 
 using RoomJourney = RoomTest;
@@ -114,6 +155,29 @@ TEST_F(RoomJourney, WatchChatTurnAndLeave)
     EXPECT_EQ(window.color(), ground);
 }
 
+TEST_F(RoomJourney, TheControlsStayWholeAtEitherAspectUprightAndTurned)
+{
+    server.feed(seed::FreeChannel);
+    client.startAs(seed::Viewer);
+    TestWindow window(client);
+    BroadcastingViewPage& room = watchTalking(server, client, window, seed::FreeChannel);
+
+    for (const QString& aspect : {u"wide"_s, u"narrow"_s}) {
+        EXPECT_EQ(room.video()->wideAspect(), aspect == u"wide"_s);
+        expectWhole(window, u"room-%1-upright"_s.arg(aspect));
+        window.press(Qt::ControlModifier | Qt::Key_R);
+        ASSERT_EVENTUALLY(!window.find(u"middleButtonBar"_s));
+        expectWhole(window, u"room-%1-turned"_s.arg(aspect));
+        window.click(u"btnChatMode"_s);
+        ASSERT_FALSE(window.find(u"bottomArea"_s));
+        expectWhole(window, u"room-%1-turned-folded"_s.arg(aspect));
+        window.click(u"btnChatMode"_s);
+        window.press(Qt::ControlModifier | Qt::Key_R);
+        window.await(u"middleButtonBar"_s);
+        window.click(u"broRateIconBtn"_s);
+    }
+}
+
 // Qt draws BT.709 frames in wrong colours unless they are converted by their own matrix.
 TEST_F(RoomJourney, ABroadcastCodedInBt709ShowsTrueColourBarsUprightAndTurned)
 {
@@ -159,12 +223,12 @@ TEST_F(RoomJourney, PortraitWithHostileTexts)
     server.feed(seed::PortraitChannel);
     client.startAs(seed::Viewer);
     TestWindow window(client);
-    BroadcastingViewPage& room = watch(client, seed::PortraitChannel);
-    fillRoom(server.room(seed::PortraitChannel));
-    awaitPicture(window, room);
+    BroadcastingViewPage& room = watchTalking(server, client, window, seed::PortraitChannel);
     EXPECT_EQ(room.video()->player()->videoArea().size(), QSizeF(1080, 1920));
     EXPECT_TRUE(window.find(u"imgAdult"_s));
-    window.screenshot(u"room-portrait"_s);
+    window.press(Qt::ControlModifier | Qt::Key_R);
+    EXPECT_FALSE(client.fake.device.isLandscape());
+    expectWhole(window, u"room-portrait"_s);
 
     room.hearts()->setHeartAction(5, {}, true, 0);
     ASSERT_EVENTUALLY(window.await(u"heartMovie"_s).property("currentFrame").toInt() > 8);
@@ -337,7 +401,9 @@ TEST_P(TwoWindows, OneBroadcastsAndTheOtherWatches)
     TestWindow studio(client);
     BroadcastingViewPage& casting = openPreview(client, portrait);
     awaitPicture(studio, casting);
-    studio.screenshot(u"caster-preview-"_s + shape);
+    studio.press(Qt::ControlModifier | Qt::Key_R);
+    EXPECT_EQ(client.fake.device.isLandscape(), !portrait);
+    expectWhole(studio, u"caster-preview-"_s + shape);
     studio.click(u"startButton"_s);
     studio.click(u"confirmButton"_s);
     const QString code = awaitLiveRoom(client).channelInfo().idx;
@@ -357,8 +423,8 @@ TEST_P(TwoWindows, OneBroadcastsAndTheOtherWatches)
     for (int camera = portrait ? 1 : 0, round = 0; round < 2; ++round, camera = 1 - camera) {
         EXPECT_EVENTUALLY(showsScene(studio, camera));
         EXPECT_EVENTUALLY(showsScene(sofa, camera));
-        studio.screenshot(u"caster-%1-%2"_s.arg(shape).arg(camera));
-        sofa.screenshot(u"watched-%1-%2"_s.arg(shape).arg(camera));
+        expectWhole(studio, u"caster-%1-%2"_s.arg(shape).arg(camera));
+        expectWhole(sofa, u"watched-%1-%2"_s.arg(shape).arg(camera));
         studio.click(u"cameraButton"_s);
     }
 

@@ -127,6 +127,30 @@ TEST_F(Watching, TheHeartStoreOpensOnlyAsTheRoomEnds)
     EXPECT_EQ(opened.size(), 2);
 }
 
+TEST_F(Watching, AHeartStoreThatCannotOpenSaysSoBeforeTheRoomGoes)
+{
+    client.fake.device.hasBrowser = false;
+    const QString cannotOpen = u"페이지를 열 수 없습니다."_s;
+
+    watch(client, seed::FreeChannel);
+    emit client.services().sharedObj.orderHeart({});
+    client.fake.clock.advance(100ms);
+    client.confirm();
+    client.awaitMessage(cannotOpen);
+    EXPECT_TRUE(client.page<BroadcastingViewPage>());
+    client.confirm();
+    expectRoomGone(client);
+    EXPECT_TRUE(client.message().isNull());
+
+    watch(client, seed::FreeChannel);
+    emit client.services().sharedObj.orderHeart({});
+    server.stopFeed(seed::FreeChannel);
+    expectRoomGone(client);
+    client.awaitMessage(cannotOpen);
+    client.confirm();
+    client.awaitMessage(u"방송이 종료 되었습니다."_s);
+}
+
 TEST_F(Watching, TheTickRefreshesTheCountersUntilTheChatIsLost)
 {
     server.channel(seed::FreeChannel).recommendations = 1200;

@@ -4,6 +4,7 @@
 #include "support/TestClient.h"
 
 using namespace Qt::StringLiterals;
+using namespace std::string_view_literals;
 using namespace pavilo;
 using namespace pavilo::test;
 
@@ -23,19 +24,27 @@ TEST(UpdateCheck, ANewerVersionEndsTheClientEitherWay)
 {
     DevServer server;
     server.state().environment = {{"version", "1.0.10"}, {"linkUpdate", "https://store.example/pavilo"}};
-    for (const bool update : {true, false}) {
+    for (const char* answer : {"update", "later", "update without a browser"}) {
+        SCOPED_TRACE(answer);
+        const bool update = answer != "later"sv;
         TestClient client(server);
+        client.fake.device.hasBrowser = answer != "update without a browser"sv;
         client.launch();
         client.awaitMessage(u"프로그램 업데이트가 있습니다. \n업데이트 후 사용 가능합니다."_s);
         if (!update) {
             client.cancel();
             EXPECT_EQ(client.message(), u"업데이트후 사용 가능합니다."_s);
         }
+        if (!client.fake.device.hasBrowser) {
+            client.confirm();
+            client.awaitMessage(u"페이지를 열 수 없습니다."_s);
+            EXPECT_EQ(client.fake.device.exits, 0);
+        }
         client.confirm();
         EXPECT_EQ(client.fake.device.exits, 1);
-        EXPECT_EQ(client.fake.device.openedUrls, QList<QUrl>(update ? 1 : 0, u"https://store.example/pavilo"_s));
+        EXPECT_EQ(client.fake.device.openedUrls, QList<QUrl>(answer == "update"sv, u"https://store.example/pavilo"_s));
     }
-    EXPECT_EQ(server.http().requests().size(), 2) << "start-up went on";
+    EXPECT_EQ(server.http().requests().size(), 3) << "start-up went on";
 }
 
 TEST(UpdateCheck, EveryFailureHasItsMessage)

@@ -20,6 +20,8 @@ public:
     bool keptAwake = false;
     int exits = 0;
     QList<QUrl> openedUrls;
+    /// Without one, no address opens.
+    bool hasBrowser = true;
     QList<QUrl> playedSounds;
     QList<Permission> permissionRequests;
 
@@ -47,7 +49,12 @@ public:
     void requestPermission(Permission permission, QObject* context, std::function<void(bool)> done) override;
 
 protected:
-    void openBrowser(const QUrl& url) override { openedUrls.append(url); }
+    bool openBrowser(const QUrl& url) override
+    {
+        if (hasBrowser)
+            openedUrls.append(url);
+        return hasBrowser;
+    }
 };
 
 } // namespace pavilo::test

@@ -3,6 +3,7 @@
 #include "support/TestClient.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QQmlEngine>
 #include <QTest>
 #include <QWheelEvent>
@@ -109,11 +110,23 @@ void TestWindow::type(const QString& text)
         QTest::sendKeyEvent(QTest::Click, this, Qt::Key_unknown, QString(character), {});
 }
 
-void TestWindow::press(Qt::Key key)
+void TestWindow::press(QKeyCombination keys)
 {
     takeKeyboard();
-    QTest::keyClick(this, key);
+    QTest::keyClick(this, keys.key(), keys.keyboardModifiers());
     processEvents();
+}
+
+bool TestWindow::event(QEvent* event)
+{
+    const auto* key = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+    if (!key || key->keyCombination() != QKeyCombination(Qt::ControlModifier, Qt::Key_R))
+        return MainWindow::event(event);
+    FakeDevice& device = m_client.fake.device;
+    if (!key->isAutoRepeat() && device.autoOrients() && device.aspectRatio() == Device::AspectRatio::Any)
+        device.setDeviceOrientation(device.isLandscape() ? Device::Orientation::Default
+                                                         : Device::Orientation::RotatedRight);
+    return true;
 }
 
 void TestWindow::wheel(QPoint at, int notches, Qt::Orientation orientation)

@@ -27,7 +27,8 @@ public:
     void click(QQuickItem& item);
     /// Any text, Hangul too, into the item that has the keyboard.
     void type(const QString& text);
-    void press(Qt::Key key);
+    /// Ctrl+R turns the phone, as it does a desktop's window: when the screen may follow, and otherwise not at all.
+    void press(QKeyCombination keys);
     /// Turns the mouse wheel over \a at, an event for each notch; a positive count rolls it away from the user.
     /// Horizontal: sideways, as a tilted wheel or a swipe on a touchpad turns it.
     void wheel(QPoint at, int notches, Qt::Orientation orientation = Qt::Vertical);
@@ -41,6 +42,9 @@ public:
 
     /// For a test whose servers name pictures that do not exist.
     bool picturesMayFail = false;
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     void takeKeyboard();

@@ -119,13 +119,16 @@ void DesktopDevice::requestPermission(Permission, QObject* context, std::functio
     QMetaObject::invokeMethod(context, std::bind_front(std::move(done), true), Qt::QueuedConnection);
 }
 
-void DesktopDevice::openBrowser(const QUrl& url)
+bool DesktopDevice::openBrowser(const QUrl& url)
 {
-    if (!openQuietly(url))
-        return qWarning("Cannot start a web browser.");
+    if (!openQuietly(url)) {
+        qWarning("Cannot start a web browser.");
+        return false;
+    }
     // Queued, because going to the background can destroy the page that is calling.
     QMetaObject::invokeMethod(
         this, [this] { setInBrowser(true); }, Qt::QueuedConnection);
+    return true;
 }
 
 bool DesktopDevice::eventFilter(QObject*, QEvent* event)

@@ -34,7 +34,7 @@ public:
     void requestPermission(Permission permission, QObject* context, std::function<void(bool)> done) override;
 
 protected:
-    void openBrowser(const QUrl& url) override;
+    bool openBrowser(const QUrl& url) override;
     bool eventFilter(QObject* window, QEvent* event) override;
 
 private:
