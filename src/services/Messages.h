@@ -8,6 +8,8 @@ namespace pavilo::messages {
 inline const QString noAnswer = QStringLiteral("서버가 응답하지 않습니다.");
 /// Another entry is on its way; its answer must come first.
 inline const QString entering = QStringLiteral("방송 입장 중 입니다.");
+/// Hearts have gone to a broadcaster or a broadcast.
+inline const QString heartsGiven = QStringLiteral("하트후원이 정상 처리 되었습니다.");
 inline const QString loginRequired = QStringLiteral("로그인 후 이용 가능합니다.\n로그인 하시겠습니까?");
 
 } // namespace pavilo::messages
