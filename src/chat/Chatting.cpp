@@ -39,6 +39,7 @@ Chatting::Chatting(Services& services, const ChannelInfo& channel, ViewerListMod
     connect(&m_roster, &ChatRoster::announce, this, &Chatting::infoMessage);
     connect(&m_roster, &ChatRoster::ownSlotDeleted, this, [this] {
         release();
+        emit ended();
         emit userOut();
     });
     connect(&m_feed, &ChatFeed::lineMissed, this, [this](qint64 number) {
@@ -122,10 +123,12 @@ void Chatting::statusHandler(const QString& code)
             m_opened = true;
             m_roster.open();
             m_feed.open();
+            emit opened();
         };
         m_connection.call(u"initSharedObject"_s, {m_channel.idx, m_feed.name(), appServer}, {this, openObjects, {}});
     } else if (rtmp::status::endsConnection(code)) {
         release();
+        emit ended();
         // A chat that dies later only falls silent: the broadcast goes on without it.
         if (!m_opened)
             emit userOut();

@@ -36,6 +36,10 @@ public:
     void sendSponRanking();
 
 signals:
+    /// The room's objects are open, so what is sent from now on is seen there.
+    void opened();
+    /// Nothing sent from now on reaches the room. Not reported after `leave`.
+    void ended();
     /// The chat never stood, or the server has taken the user off its list.
     void userOut();
 

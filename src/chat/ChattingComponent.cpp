@@ -31,6 +31,7 @@ ChattingComponent::ChattingComponent(Services& services, QObject* parent)
             m_visit->infoMessage(u"recommend"_s);
         emit reqMediaInfo();
     });
+    // Only while the visit's chat is open, which RoomHearts follows.
     connect(m_hearts.get(), &RoomHearts::dealAccepted, this, [this](const Deal& deal) {
         if (m_visit)
             m_visit->sendHeartLine(deal);
@@ -62,6 +63,8 @@ void ChattingComponent::attach()
 void ChattingComponent::listenTo(Chatting& visit)
 {
     using Panel = ChattingComponent;
+    connect(&visit, &Chatting::opened, m_hearts.get(), &RoomHearts::chatOpened);
+    connect(&visit, &Chatting::ended, m_hearts.get(), &RoomHearts::chatLost);
     connect(&visit, &Chatting::userOut, this, [this] { emit closeRequested(CloseType::UserOut); });
     connect(&visit.roster(), &ChatRoster::closeRequested, this, &Panel::closeRequested);
     connect(&visit.roster(), &ChatRoster::viewPeopleChanged, this, [this] { m_countPace.request(); });

@@ -18,12 +18,6 @@ namespace {
 
 constexpr std::array seriesIntervals{1s, 2s, 3s, 5s};
 
-void expireSpecialHeart(PurchaseItem& item, qint64 now)
-{
-    if (now < getTime(item.startDateTime) || now > getTime(item.itemEndDateTime))
-        item.useYN = u"N"_s;
-}
-
 } // namespace
 
 HeartPopup::HeartPopup(Services& services, const QString& mediaCode)
@@ -79,29 +73,15 @@ void HeartPopup::sendRange(const QString& start, const QString& end, int interva
     m_services.popups.show(box);
 }
 
-void HeartPopup::rereadUser()
-{
-    APIService& api = m_services.api;
-    api.sendUnstored(Label::Info, api.returnCommonParams(), &api,
-                     [self = QPointer(this), &services = m_services](const Answer& answer) {
-                         auto& user = services.holders.login_data;
-                         // An answer overtaken by a logout must not bring the user back.
-                         if (!answer.accepted() || answer.data.toMap().isEmpty() || !user)
-                             return;
-                         user = UserRecord::from(answer.data);
-                         expireSpecialHeart(user->specialHeart, services.clock.now().toMSecsSinceEpoch());
-                         if (self)
-                             emit self->heartsHeldChanged();
-                     });
-}
-
 HeartPopup* openMyAlertForHeart(Services& services, const QString& mediaCode, QObject* owner,
                                 PopupLayer::CloseHandler onClose)
 {
     auto popup = std::make_unique<HeartPopup>(services, mediaCode);
     popup->setLateHandler([owner = QPointer(owner), onClose](const QVariant& deal) {
-        if (owner && onClose)
-            onClose(true, deal);
+        if (!owner || !onClose)
+            return false;
+        onClose(true, deal);
+        return true;
     });
     return static_cast<HeartPopup*>(services.popupLayer.open(std::move(popup), owner, std::move(onClose)));
 }

@@ -27,12 +27,10 @@ public:
     Q_INVOKABLE void sendRange(const QString& start, const QString& end, int interval);
 
 private:
-    void rereadUser();
-
     StickerModel m_stickers;
 };
 
-/// The handler also gets, as a second result, a deal that is accepted after the user has closed the popup.
+/// The handler also gets, as a second result, a deal that is accepted after the popup has closed, while `owner` lives.
 HeartPopup* openMyAlertForHeart(Services& services, const QString& mediaCode, QObject* owner,
                                 PopupLayer::CloseHandler onClose);
 

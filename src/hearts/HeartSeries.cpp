@@ -54,13 +54,14 @@ void HeartSeries::sendStep()
             services.functions.requestUserInfoAPI();
         services.popups.alert(message);
     };
-    const auto answered = [this, run, fail, &functions = m_services.functions](const Answer& answer) {
+    const auto answered = [this, run, fail, &services = m_services](const Answer& answer) {
         if (run && answer.accepted())
-            stepAccepted(WatchData::from(answer.data).deal);
-        else if (answer.accepted() && answer.message.isEmpty()) // too late, and nothing to say
-            functions.requestUserInfoAPI();
-        else
-            fail(answer ? answer.message : messages::noAnswer);
+            return stepAccepted(WatchData::from(answer.data).deal);
+        if (!answer.accepted())
+            return fail(answer ? answer.message : messages::noAnswer);
+        // Too late for a heart line, as the series has ended.
+        services.functions.requestUserInfoAPI();
+        acceptedLate(services, Receiver::Kind::Spon, answer);
     };
     spendHearts(m_services, {Receiver::Kind::Spon, m_mediaCode}, m_count, answered,
                 [fail] { fail(u"서버 접속이 불안정합니다"_s); });

@@ -5,15 +5,20 @@
 namespace pavilo {
 
 /// The hearts of a room, as the chat panel needs them: the popup, the series that it orders, and every accepted deal.
+/// Hearts go only while the room's chat is open, because a deal that no heart line shows is seen by nobody.
 class RoomHearts : public QObject {
     Q_OBJECT
 
 public:
     explicit RoomHearts(Services& services);
 
-    /// Opens the heart popup for the broadcast, unless it is open or a series runs.
+    /// Opens the heart popup for the broadcast, unless it is open or a series runs. Without an open chat it says why.
     void heartPopupHandler(const QString& mediaCode);
-    /// Ends the visit: closes the popup and ends the series. Deals accepted from now on are not announced.
+    /// The visit's chat is open: hearts may go.
+    void chatOpened();
+    /// The visit's chat has gone: closes the popup and ends the series, and says so.
+    void chatLost();
+    /// Ends the visit: closes the popup and ends the series. A deal accepted from now on is told, not announced.
     void detach();
 
     bool isSeriesRunning() const { return m_series.isRunning(); }
@@ -23,10 +28,15 @@ signals:
     void dealAccepted(const pavilo::Deal& deal);
 
 private:
+    enum class Chat { Connecting, Open, Lost };
+
+    void endVisit();
+
     Services& m_services;
     HeartSeries m_series;
-    /// Owns the popup.
-    std::unique_ptr<QObject> m_visit = std::make_unique<QObject>();
+    Chat m_chat = Chat::Connecting;
+    /// Lives while the chat is open, and owns the popup.
+    std::unique_ptr<QObject> m_visit;
 };
 
 } // namespace pavilo

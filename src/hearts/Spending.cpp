@@ -2,7 +2,9 @@
 
 #include "services/APIManager.h"
 #include "services/APIService.h"
+#include "services/Messages.h"
 #include "services/Services.h"
+#include "shell/PopupManager.h"
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +39,13 @@ void spendHearts(Services& services, const Receiver& receiver, qint64 amount,
         onAnswer(answer);
     };
     api.send(Label::DealLive, fields, &api, answered, std::move(onFault));
+}
+
+void acceptedLate(Services& services, Receiver::Kind kind, const Answer& answer)
+{
+    // A gift is told in the words of the page that offers it; a broadcast's deal in the server's, if it has any.
+    const bool serversWords = kind == Receiver::Kind::Spon && !answer.message.isEmpty();
+    services.popups.alert(serversWords ? answer.message : messages::heartsGiven);
 }
 
 } // namespace pavilo

@@ -27,4 +27,7 @@ struct Receiver {
 void spendHearts(Services& services, const Receiver& receiver, qint64 amount,
                  std::function<void(const Answer& answer)> onAnswer, std::function<void()> onFault);
 
+/// Tells the user of hearts that were accepted after the popup or the series that sent them had gone.
+void acceptedLate(Services& services, Receiver::Kind kind, const Answer& answer);
+
 } // namespace pavilo

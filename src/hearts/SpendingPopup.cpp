@@ -1,7 +1,9 @@
 #include "hearts/SpendingPopup.h"
 
 #include "model/Format.h"
+#include "platform/Clock.h"
 #include "services/APIManager.h"
+#include "services/APIService.h"
 #include "services/GlobalFunctions.h"
 #include "services/Services.h"
 #include "shell/PopupManager.h"
@@ -19,7 +21,13 @@ bool lacksHearts(const Answer& answer)
     return WatchReturn::from(answer.returned).code == u"needCoinPurchase";
 }
 
-/// The user has closed the popup, but still has to hear why nothing was given.
+void expireSpecialHeart(PurchaseItem& item, qint64 now)
+{
+    if (now < getTime(item.startDateTime) || now > getTime(item.itemEndDateTime))
+        item.useYN = u"N"_s;
+}
+
+/// The popup has closed, but the user still has to hear why nothing was given.
 void refusedLate(Services& services, const Answer& answer)
 {
     if (!lacksHearts(answer))
@@ -86,27 +94,49 @@ void SpendingPopup::send(qint64 amount)
         if (self)
             self->setLocked(false);
     };
-    const auto answered = [self, unlock, &services = m_services, kind = m_receiver.kind,
+    // The hearts may have gone all the same, so no other spend is taken before the balance shows what the server holds.
+    const auto unanswered = [self, unlock, &functions = m_services.functions] {
+        if (self)
+            self->rereadUser(unlock);
+        else
+            functions.requestUserInfoAPI();
+    };
+    const auto answered = [self, unlock, unanswered, &services = m_services, kind = m_receiver.kind,
                            onLateResult = m_onLateResult](const Answer& answer) {
+        if (!answer)
+            return unanswered();
         unlock();
         const bool open = self && self->isOpen();
-        if (!answer.accepted()) {
-            if (answer && open)
-                self->refused(answer);
-            else if (answer)
-                refusedLate(services, answer);
-            return;
-        }
+        if (!answer.accepted())
+            return open ? self->refused(answer) : refusedLate(services, answer);
 
         const QVariant result =
             kind == Receiver::Kind::Spon ? QVariant::fromValue(WatchData::from(answer.data).deal) : QVariant();
         if (open)
             self->close(true, result);
-        else if (onLateResult)
-            onLateResult(result);
+        else if (!onLateResult || !onLateResult(result))
+            acceptedLate(services, kind, answer);
         services.functions.requestUserInfoAPI();
     };
-    spendHearts(m_services, m_receiver, amount, answered, unlock);
+    spendHearts(m_services, m_receiver, amount, answered, unanswered);
+}
+
+void SpendingPopup::rereadUser(std::function<void()> done)
+{
+    APIService& api = m_services.api;
+    const auto answered = [self = QPointer(this), &services = m_services, done](const Answer& answer) {
+        auto& user = services.holders.login_data;
+        // An answer overtaken by a logout must not bring the user back.
+        if (answer.accepted() && !answer.data.toMap().isEmpty() && user) {
+            user = UserRecord::from(answer.data);
+            expireSpecialHeart(user->specialHeart, services.clock.now().toMSecsSinceEpoch());
+            if (self)
+                emit self->heartsHeldChanged();
+        }
+        if (done)
+            done();
+    };
+    api.sendUnstored(Label::Info, api.returnCommonParams(), &api, answered, done);
 }
 
 void SpendingPopup::refused(const Answer& answer)

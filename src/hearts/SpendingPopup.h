@@ -15,13 +15,14 @@ class SpendingPopup : public pavilo::Popup {
     Q_PROPERTY(bool lock_on READ lock_on NOTIFY lockedChanged)
 
 public:
-    using LateHandler = std::function<void(const QVariant& result)>;
+    /// Says whether it took the result; otherwise the user is told what went through.
+    using LateHandler = std::function<bool(const QVariant& result)>;
 
     QString heartsHeld() const;
     /// A request is under way, and no other is taken.
     bool lock_on() const { return m_locked; }
 
-    /// Gets the result of a request that is accepted after the user has closed the popup.
+    /// Gets the result of a request that is accepted after the popup has closed.
     void setLateHandler(LateHandler handler) { m_onLateResult = std::move(handler); }
 
     Q_INVOKABLE void charge();
@@ -38,6 +39,8 @@ protected:
     /// Whether the user may be asked about this amount now; says so when it is too small.
     bool maySend(qint64 amount);
     void confirmAndSend(qint64 amount);
+    /// Reads the hearts held again, and then runs `done`, whatever the answer.
+    void rereadUser(std::function<void()> done = {});
 
     Services& m_services;
 

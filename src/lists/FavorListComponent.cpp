@@ -67,7 +67,7 @@ void FavorListComponent::giveHearts(int row)
         return;
     services().sharedObj.openMyAlertForPresent(tapped->bookmark.toUserIdx, this, [this](bool sent, const QVariant&) {
         if (sent)
-            services().popups.alert(u"하트후원이 정상 처리 되었습니다."_s);
+            services().popups.alert(messages::heartsGiven);
     });
 }
 

@@ -25,6 +25,7 @@ struct Outcome {
 constexpr Outcome inList{Place::List};
 constexpr Outcome inRoom{Place::Room};
 constexpr Outcome withoutChat{Place::RoomWithoutChat};
+constexpr Outcome seriesCut{Place::RoomWithoutChat, "채팅서버 접속 장애로 연속 후원이 종료 됩니다."};
 constexpr Outcome notFound{Place::List, "해당 방송을 찾을 수 없습니다."};
 constexpr Outcome cutOff{Place::List, "서버와의 통신이 끊어졌습니다."};
 constexpr Outcome badConnection{Place::Gone, "서버와의 연결 상태가 좋지 않습니다."};
@@ -88,7 +89,7 @@ const Row rows[] = {
     {Stage::Series,       environment,      inRoom,         inRoom},
     {Stage::Series,       api,              badConnection,  badConnection},
     {Stage::Series,       application,      connectionLost, inRoom},
-    {Stage::Series,       chat,             withoutChat,    withoutChat},
+    {Stage::Series,       chat,             seriesCut,      withoutChat},
     {Stage::Series,       mediaServer,      inList,         inRoom},
 
     {Stage::GoingLive,    api,              badConnection,  badConnection},
@@ -220,7 +221,8 @@ protected:
             if (client.message().isNull())
                 client.back();
             if (const AlertPopup* box = client.services().popups.alert_popup(); box && box->confirmable()) {
-                m_leaving = room() != nullptr;
+                // Only the exit question leaves; a message in the room is merely read.
+                m_leaving = room() != nullptr && box->cancellable();
                 client.confirm();
                 EXPECT_FALSE(m_leaving && client.capture->anyOpen()) << "the camera waits for a server";
             }

@@ -10,7 +10,7 @@
 
 namespace pavilo::test {
 
-/// A viewer who holds 100 hearts, and the hearts of the room that they are in.
+/// A viewer who holds 100 hearts, and the hearts of the room that they are in, whose chat is open.
 class HeartsTest : public testing::Test {
 protected:
     static inline const QString spon = QStringLiteral("dealLive/spon");
@@ -22,6 +22,7 @@ protected:
         client.startAs(seed::Viewer);
         client.services().holders.channel_now_data = ChannelInfo{.idx = seed::FreeChannel};
         hearts.emplace(client.services());
+        hearts->chatOpened();
         QObject::connect(&*hearts, &RoomHearts::dealAccepted, [this](const Deal& deal) { announced << deal.coin; });
         QObject::connect(&client.services().sharedObj, &SharedObj::orderHeart, &*hearts, [this] { ++storeOrders; });
     }

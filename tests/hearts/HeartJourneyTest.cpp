@@ -1,4 +1,6 @@
 #include "Fixture.h"
+#include "hearts/HeartPopUpMobile.h"
+#include "lists/LiveListPage.h"
 #include "support/TestWindow.h"
 
 #include <QTest>
@@ -107,6 +109,36 @@ TEST_F(HeartJourney, AHeldEnterGivesOneGift)
     ASSERT_EVENTUALLY(balanceShown() == 70);
     EXPECT_THAT(amountsSent(u"gift"_s), ElementsAre(30));
     EXPECT_EQ(server.state().deals.last().toId, seed::Caster);
+}
+
+TEST(GiftJourney, AGiftAcceptedAfterItsPopupWasLeftIsTold)
+{
+    DevServer server;
+    TestClient client{server};
+    server.account(seed::Viewer).hearts = 100;
+    client.startAs(seed::Viewer);
+    TestWindow window(client);
+    window.click(u"즐겨찾기"_s);
+    window.click(u"전체"_s);
+    window.click(u"온유피아노님의 방송국"_s);
+    window.click(u"하트 선물"_s);
+    window.click(u"inputNum"_s);
+    window.type(u"30"_s);
+    window.click(u"giveButton"_s);
+    devserver::Hold answer = server.http().holdNext(u"gift"_s);
+    window.click(u"confirmButton"_s);
+    ASSERT_EVENTUALLY(answer.arrived());
+
+    // Back to the live tab, without the favourites and their popup.
+    window.press(Qt::Key_Escape);
+    client.awaitPage<LiveListPage>();
+    EXPECT_FALSE(client.popup<HeartPopUpMobile>());
+    EXPECT_TRUE(client.message().isNull());
+    answer.release();
+    client.awaitMessage(u"하트후원이 정상 처리 되었습니다."_s);
+    window.screenshot(u"gift-told-late"_s);
+    EXPECT_EQ(server.account(seed::Viewer).hearts, 70);
+    EXPECT_EQ(server.state().deals.last().toId, u"onyu"_s);
 }
 
 } // namespace

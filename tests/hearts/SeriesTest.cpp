@@ -119,6 +119,7 @@ TEST_F(Series, LeavingEndsItAndItsLateAnswerLeavesTheNextAlone)
     order(10, 12);
     ASSERT_EVENTUALLY(late.arrived());
     hearts->detach();
+    hearts->chatOpened();
 
     order(1, 2);
     ASSERT_EVENTUALLY(announced.size() == 1);

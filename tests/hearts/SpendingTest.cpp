@@ -87,6 +87,21 @@ TEST_P(OneAmount, ADroppedConnectionDoesNotSpendTwice)
     EXPECT_EQ(successes(), 0);
 }
 
+// The server has taken the hearts, but says so in nothing that can be read.
+TEST_P(OneAmount, AnAnswerThatCannotBeReadShowsTheBalanceBeforeAnotherSpend)
+{
+    server.http().editNext(request, [](QVariant& answer) { answer = QVariantList{answer}; });
+    send(u"10"_s);
+    ASSERT_EVENTUALLY(!popup()->lock_on());
+    EXPECT_EQ(popup()->heartsHeld(), u"90"_s);
+    EXPECT_TRUE(client.message().isNull());
+    EXPECT_EQ(successes(), 0);
+
+    send(u"10"_s);
+    ASSERT_EVENTUALLY(balanceShown() == 80);
+    EXPECT_THAT(amountsSent(request), ElementsAre(10, 10));
+}
+
 TEST_P(OneAmount, OnlyALackOfHeartsLeadsToTheStore)
 {
     client.services().holders.live_watch_return.code = u"needCoinPurchase"_s;
@@ -109,7 +124,7 @@ TEST_P(OneAmount, OnlyALackOfHeartsLeadsToTheStore)
     EXPECT_EQ(successes(), 0);
 }
 
-TEST_F(HeartsTest, ADealAcceptedAfterThePopupClosedIsAnnouncedOnlyInItsOwnRoom)
+TEST_F(HeartsTest, ADealAcceptedAfterThePopupClosedIsAnnouncedInItsOwnRoomAndToldAfterIt)
 {
     const auto sendAndClose = [&](const QString& amount) {
         devserver::Hold answer = server.http().holdNext(spon);
@@ -131,6 +146,7 @@ TEST_F(HeartsTest, ADealAcceptedAfterThePopupClosedIsAnnouncedOnlyInItsOwnRoom)
     holders.live_watch_data->media.code = seed::BarsChannel;
     answer.release();
 
+    client.awaitMessage(u"하트후원이 정상 처리 되었습니다."_s);
     ASSERT_EVENTUALLY(balanceShown() == 89);
     EXPECT_THAT(announced, ElementsAre(5));
     EXPECT_EQ(holders.live_watch_data->media.code, seed::BarsChannel);
