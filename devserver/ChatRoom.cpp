@@ -214,19 +214,10 @@ bool ChatRoom::maySay(const QString& userId, const QVariantMap& line) const
         return true;
 
     const Standing standing = standingOf(userId);
-    switch (InfoCodes.value(code, Sayer::CasterOrOperator)) {
-    case Sayer::Nobody:
-        return false;
-    case Sayer::Caster:
-        return standing == Standing::Caster;
-    case Sayer::Manager:
-        return standing == Standing::Manager;
-    case Sayer::CasterOrOperator:
-        return standing >= Standing::Caster;
-    case Sayer::Anyone:
-        break;
-    }
-    return true;
+    const Sayer sayer = InfoCodes.value(code, Sayer::CasterOrOperator);
+    return sayer == Sayer::Anyone || (sayer == Sayer::Caster && standing == Standing::Caster)
+           || (sayer == Sayer::Manager && standing == Standing::Manager)
+           || (sayer == Sayer::CasterOrOperator && standing >= Standing::Caster);
 }
 
 ChatRoom::Standing ChatRoom::standingOf(const QString& userId) const

@@ -1,7 +1,6 @@
 #include "chat/ChatFeed.h"
 
 #include "chat/LineSender.h"
-
 #include "model/GlobalVars.h"
 #include "model/Value.h"
 #include "services/APIManager.h"
