@@ -4,6 +4,8 @@
 #include "devserver/RtmpServer.h"
 #include "devserver/State.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
@@ -29,6 +31,30 @@ Account& accountOf(State& state, const QString& id)
 const QStringList CasterFlags{u"freeze"_s, u"changeCamera"_s, u"viewRankingScrolling"_s, u"viewRankingList"_s};
 // The caster's client announces who enters: those lines are about another user.
 const QStringList Announcements{u"kingFan"_s, u"hotFan"_s, u"vipIn"_s, u"rankerIn"_s};
+
+/// Who may send an info line of a code. A code missing here is shown by the line's own text, which could say
+/// anything.
+enum class Sayer { Nobody, Caster, Manager, CasterOrOperator, Anyone };
+// clang-format off
+const QHash<QString, Sayer> InfoCodes{
+    // Clients say these to their own users alone.
+    {u"freeze"_s, Sayer::Nobody}, {u"adminFreeze"_s, Sayer::Nobody}, {u"adminBlind"_s, Sayer::Nobody},
+    {u"adminBlindReleased"_s, Sayer::Nobody}, {u"mute"_s, Sayer::Nobody}, {u"repeat"_s, Sayer::Nobody},
+    {u"kingFan"_s, Sayer::Caster}, {u"hotFan"_s, Sayer::Caster}, {u"vipIn"_s, Sayer::Caster},
+    {u"rankerIn"_s, Sayer::Caster}, {u"freezeReleased"_s, Sayer::Caster},
+    {u"managerIn"_s, Sayer::Manager}, {u"managerOn"_s, Sayer::Manager},
+    {u"topRanking"_s, Sayer::Anyone},
+    // These speak of their sender, whose name is ours to set.
+    {u"casterKickOut"_s, Sayer::Anyone}, {u"heartKickOut"_s, Sayer::Anyone}, {u"heartCasterKickOut"_s, Sayer::Anyone},
+    {u"adminKickOut"_s, Sayer::Anyone}, {u"userBlock"_s, Sayer::Anyone}, {u"managerOff"_s, Sayer::Anyone},
+    {u"recommend"_s, Sayer::Anyone}, {u"muteOn"_s, Sayer::Anyone}, {u"muteOff"_s, Sayer::Anyone},
+};
+// clang-format on
+// What a user who has been put out still says on the way out.
+const QStringList Farewells{u"casterKickOut"_s, u"heartKickOut"_s, u"userBlock"_s};
+// Actions in a user's slot that end the visit.
+const QStringList PutOut{u"kickOut"_s,   u"bugKickOut"_s, u"heartKickOut"_s,
+                         u"userBlock"_s, u"userFlick"_s,  u"userUpdate"_s};
 
 constexpr int CastersLevel = 5;
 
@@ -81,8 +107,10 @@ int ChatRoom::addLine(const QVariantMap& line)
     return m_lastNumber;
 }
 
-int ChatRoom::addLineFrom(const QString& userId, QVariantMap line)
+std::optional<int> ChatRoom::addLineFrom(const QString& userId, QVariantMap line)
 {
+    if (!maySay(userId, line))
+        return std::nullopt;
     const bool announcement = userId == m_casterId && line.value(u"action"_s) == u"info"_s
                               && Announcements.contains(line.value(u"msgcode"_s).toString());
     QVariantMap sender = vouchedFor(userId);
@@ -162,6 +190,36 @@ void ChatRoom::resend(Peer& peer, int number) const
         chat.tell(peer, lineSlot(number), m_history.rbegin()[age]);
 }
 
+bool ChatRoom::bars(const QString& userId) const
+{
+    const Account* user = m_state.findAccount(userId);
+    const Channel* channel = m_state.findChannel(m_code);
+    return user && channel && channel->banned.contains(user->idx) && standingOf(userId) != Standing::Operator;
+}
+
+bool ChatRoom::isPutOut(const QString& userId) const
+{
+    return bars(userId) || PutOut.contains(list.data().value(userId).toMap().value(u"action"_s).toString());
+}
+
+bool ChatRoom::maySay(const QString& userId, const QVariantMap& line) const
+{
+    const QString action = line.value(u"action"_s).toString();
+    const QString code = line.value(u"msgcode"_s).toString();
+    if (bars(userId))
+        return action == u"info" && Farewells.contains(code);
+    if (action == u"notice")
+        return false;
+    if (action != u"info")
+        return true;
+
+    const Standing standing = standingOf(userId);
+    const Sayer sayer = InfoCodes.value(code, Sayer::CasterOrOperator);
+    return sayer == Sayer::Anyone || (sayer == Sayer::Caster && standing == Standing::Caster)
+           || (sayer == Sayer::Manager && standing == Standing::Manager)
+           || (sayer == Sayer::CasterOrOperator && standing >= Standing::Caster);
+}
+
 ChatRoom::Standing ChatRoom::standingOf(const QString& userId) const
 {
     const Account* user = m_state.findAccount(userId);
@@ -212,6 +270,9 @@ std::optional<QVariant> ChatRoom::admitToChat(const Peer& writer, const QString&
 
 std::optional<QVariant> ChatRoom::admitToList(const Peer& writer, const QString& slot, const QVariant& value) const
 {
+    // One who is put out may only say farewell.
+    if (slot == writer.userId && isPutOut(writer.userId))
+        return value.isValid() ? std::nullopt : std::optional(value);
     if (slot == writer.userId)
         return ownRecord(writer.userId, value);
     const Standing standing = standingOf(writer.userId);
@@ -225,12 +286,12 @@ std::optional<QVariant> ChatRoom::admitToList(const Peer& writer, const QString&
     const Moderation* moderation = std::ranges::find(Moderations, action, &Moderation::action);
     if (moderation == std::end(Moderations) || (standing == Standing::Manager && !moderation->managersMay))
         return std::nullopt;
-    if (moderation->replaces)
-        return QVariantMap{{u"action"_s, action}};
-
+    // Like a mute or an appointment, a kick-out is for one who is here.
     QVariantMap record = list.data().value(slot).toMap();
     if (!record.contains(u"id"_s))
         return std::nullopt;
+    if (moderation->replaces)
+        return QVariantMap{{u"action"_s, action}};
     record.insert(u"action"_s, action);
     for (const QString& member : moderation->members) {
         if (written.contains(member))

@@ -12,8 +12,9 @@ struct State;
 /// The chat of one channel. Its public functions act as another client in the room would, or as the server itself.
 ///
 /// A client writes only what is its own: its record in the list object, the caster's flags, and the moderation
-/// actions that its standing allows into other records. Lines are numbered and written by the server alone. Records
-/// and lines carry the login of the connection that sent them, and the standing that the server holds for it.
+/// actions that its standing allows into the records of those present. Lines are numbered and written by the server
+/// alone, and speak only for their sender. Records and lines carry the login of the connection that sent them, and the
+/// standing that the server holds for it. One who is put out says farewell, and a banned user is not let back in.
 class ChatRoom {
 public:
     static constexpr int HistoryLines = 1000;
@@ -28,8 +29,9 @@ public:
 
     /// Numbers the line, stores it and sends it to everybody. Returns the number.
     int addLine(const QVariantMap& line);
-    /// The same for a line that a client sent, which is marked as that user's.
-    int addLineFrom(const QString& userId, QVariantMap line);
+    /// The same for a line that a client sent, which is marked as that user's. Nothing for a line that the user may
+    /// not say.
+    std::optional<int> addLineFrom(const QString& userId, QVariantMap line);
     /// The same, but nobody hears of it until they ask for its number.
     int loseLine(const QVariantMap& line);
 
@@ -46,18 +48,24 @@ public:
     void change(const QString& userId, const QVariantMap& changes);
 
     QVariantMap textLine(const QString& userId, const QString& text);
+    /// Who the user is and what they are in this room, as the accounts and the API have it. Every client believes
+    /// these members of a record or a line, so they never come from its writer.
+    QVariantMap vouchedFor(const QString& userId) const;
     QVariantMap userRecord(const QString& userId);
 
     /// For the server.
     void resend(Peer& peer, int number) const;
+    /// Banned from this room: neither heard nor listed again.
+    bool bars(const QString& userId) const;
+    /// Banned, or told to go by the own slot.
+    bool isPutOut(const QString& userId) const;
 
 private:
     enum class Standing { Viewer, Manager, Caster, Operator };
 
     Standing standingOf(const QString& userId) const;
-    /// Who the user is and what they are in this room, as the accounts and the API have it. Every client believes
-    /// these members of a record or a line, so they never come from its writer.
-    QVariantMap vouchedFor(const QString& userId) const;
+    /// A line speaks only for its sender.
+    bool maySay(const QString& userId, const QVariantMap& line) const;
     QVariant ownRecord(const QString& userId, const QVariant& record) const;
     std::optional<QVariant> admitToChat(const Peer& writer, const QString& slot, const QVariant& value) const;
     std::optional<QVariant> admitToList(const Peer& writer, const QString& slot, const QVariant& value) const;

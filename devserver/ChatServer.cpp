@@ -36,6 +36,9 @@ std::optional<QVariant> ChatServer::handle(Peer& peer, const QString& name, cons
         return std::nullopt;
     ChatRoom& room = this->room(code);
     const QVariant second = arguments.value(1);
+    // One who is banned is let into the room no more, and heard only saying farewell.
+    if (room.bars(peer.userId) && name != u"addMessage")
+        return std::nullopt;
 
     if (name == u"initSharedObject" && second == room.chat.name())
         return QVariant(room.chat.name());
@@ -44,7 +47,9 @@ std::optional<QVariant> ChatServer::handle(Peer& peer, const QString& name, cons
         room.enter(peer.userId, arguments.value(2));
         countUsers(code);
     } else if (name == u"addMessage") {
-        room.addLineFrom(peer.userId, second.toMap());
+        // Lines come from those in the room.
+        if (!room.chat.subscribers().contains(&peer) || !room.addLineFrom(peer.userId, second.toMap()))
+            return std::nullopt;
     } else if (name == u"getMessage") {
         room.resend(peer, second.toInt());
     } else {
@@ -58,11 +63,20 @@ void ChatServer::handleSharedObject(Peer& peer, const rtmp::SharedObjectMessage&
     const auto found = m_rooms.find(message.name.section(u'_', 0, 0));
     if (found == m_rooms.end())
         return;
-    for (SharedSlots* object : {&found->second.chat, &found->second.list}) {
+    ChatRoom& room = found->second;
+    const bool putOut = room.isPutOut(peer.userId);
+    for (SharedSlots* object : {&room.chat, &room.list}) {
         if (object->name() != message.name)
             continue;
-        for (const rtmp::SharedObjectEvent& request : message.events)
-            object->handle(peer, request);
+        for (const rtmp::SharedObjectEvent& request : message.events) {
+            if (request.type != rtmp::SharedObjectEvent::Type::Use || !room.bars(peer.userId))
+                object->handle(peer, request);
+        }
+    }
+    // Once the farewell is said, the room is no more to be heard either.
+    if (putOut && !room.list.data().contains(peer.userId)) {
+        room.chat.unsubscribe(peer);
+        room.list.unsubscribe(peer);
     }
 }
 

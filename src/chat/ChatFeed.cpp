@@ -1,5 +1,6 @@
 #include "chat/ChatFeed.h"
 
+#include "chat/LineSender.h"
 #include "model/GlobalVars.h"
 #include "model/Value.h"
 #include "services/APIManager.h"
@@ -34,9 +35,11 @@ bool isOn(const QVariant& record)
 
 } // namespace
 
-ChatFeed::ChatFeed(Services& services, rtmp::Connection& connection, const QString& name, bool isCaster)
+ChatFeed::ChatFeed(Services& services, rtmp::Connection& connection, const QString& name, QString casterId,
+                   bool isCaster)
     : m_services(services)
     , m_soChat(connection, name)
+    , m_casterId(std::move(casterId))
     , m_isCaster(isCaster)
 {
     connect(&m_soChat, &rtmp::SharedObject::synchronised, this, &ChatFeed::synchronise);
@@ -133,7 +136,7 @@ void ChatFeed::receive(const ChatLine& line)
             emit lineMissed(missed);
     }
 
-    if (line.forCasterOnly && !m_isCaster)
+    if ((line.forCasterOnly && !m_isCaster) || !senderMaySay(line, m_casterId))
         return;
     if (line.kind == ChatLine::Kind::Pay && m_isCaster)
         return emit heartLineToCheck(line);

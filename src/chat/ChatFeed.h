@@ -13,7 +13,8 @@ class ChatFeed : public QObject {
     Q_OBJECT
 
 public:
-    ChatFeed(Services& services, rtmp::Connection& connection, const QString& name, bool isCaster);
+    /// \a casterId is the room's own, from its channel.
+    ChatFeed(Services& services, rtmp::Connection& connection, const QString& name, QString casterId, bool isCaster);
 
     QString name() const { return m_soChat.name(); }
     void open() { m_soChat.open(); }
@@ -27,7 +28,7 @@ public:
     void announceCamera();
 
 signals:
-    /// A line to show.
+    /// A line to show: one that its sender may say, or one of this client's own.
     void lineReceived(const pavilo::ChatLine& line);
     /// The broadcaster's client shows a heart line only once the deal has been verified.
     void heartLineToCheck(const pavilo::ChatLine& line);
@@ -48,6 +49,7 @@ private:
 
     Services& m_services;
     rtmp::SharedObject m_soChat;
+    const QString m_casterId;
     const bool m_isCaster;
     bool m_casterFreeze = false;
     bool m_adminFreeze = false;

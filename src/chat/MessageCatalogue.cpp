@@ -6,6 +6,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace pavilo {
@@ -82,6 +84,12 @@ std::optional<Wording> wordingOf(const ChatLine& line, const EventRanking& ranki
         return Wording{text.toString().replace(u"%1"_s, nick), entry.color};
     }
     return Wording{line.msg, Orange};
+}
+
+bool isWorded(QStringView msgcode)
+{
+    return msgcode == u"rankerIn" || msgcode == u"topRanking"
+           || std::ranges::find(Catalogue, msgcode, &Entry::msgcode) != std::end(Catalogue);
 }
 
 } // namespace pavilo

@@ -51,12 +51,8 @@ void ViewerListModel::update(Place& place, const ChatUser& record)
 {
     const int from = rowFor(place);
     const auto row = m_rows.begin() + from;
-    if (record.action == u"manager")
-        row->user.manager = record.manager;
-    if (record.action == u"manager" || record.action == u"valueChange")
-        row->user.permission = record.permission;
-    if (record.action == u"userMute")
-        row->user.mute = record.mute;
+    // The server stamps every record that it stores, so the row shows what the slot holds now.
+    row->user = record;
     emit dataChanged(index(from), index(from));
 
     place.level = levelOf(row->user);

@@ -25,7 +25,7 @@ public:
     /// The broadcaster of the room whose users are listed from here on.
     void setCasterId(const QString& casterId) { m_casterId = casterId; }
 
-    /// Adds the user of a slot, or takes over what the record's `action` has changed. True if a row was added.
+    /// Adds the user of a slot, or shows its new record in the row. True if a row was added.
     bool apply(const QString& slot, const ChatUser& record);
     void remove(const QString& slot);
     void clear();

@@ -198,8 +198,14 @@ void FullJourney::hearOthers(const QString& code)
     drawLines(u"chat"_s);
 
     chat.loseLine(chat.textLine(u"nabi"_s, u"못 들은 말"_s));
-    for (const char* info : {"vipIn", "kingFan", "rankerIn", "managerIn", "casterKickOut", "topRanking"})
-        chat.addLine({{u"action"_s, u"info"_s}, {u"msgcode"_s, info}, {u"nickName"_s, u"나비"_s}, {u"idx"_s, 1}});
+    // Each from one who may say it: the caster announces who enters.
+    const QString casterId = m_server.channel(code).casterId;
+    const std::pair<const char*, QString> infos[] = {{"vipIn", casterId},          {"kingFan", casterId},
+                                                     {"rankerIn", casterId},       {"managerIn", seed::Manager},
+                                                     {"casterKickOut", u"nabi"_s}, {"topRanking", u"nabi"_s}};
+    for (const auto& [info, sender] : infos)
+        chat.addLineFrom(sender,
+                         {{u"action"_s, u"info"_s}, {u"msgcode"_s, info}, {u"nickName"_s, u"나비"_s}, {u"idx"_s, 1}});
     chat.change(u"ssal"_s, {{u"action"_s, u"userMute"_s}, {u"mute"_s, true}});
     chat.change(u"jjanggu9"_s, {{u"action"_s, u"manager"_s}, {u"manager"_s, true}});
     chat.leave(u"haru"_s);

@@ -1,10 +1,13 @@
 #include "Participant.h"
 
 #include "chat/ChattingUserPopup.h"
+#include "chat/MemberKickOutPopUp.h"
+#include "devserver/RtmpServer.h"
 #include "rtmp/Connection.h"
 #include "rtmp/SharedObject.h"
 #include "services/APIManager.h"
 
+#include <array>
 #include <list>
 
 using namespace Qt::StringLiterals;
@@ -13,26 +16,29 @@ namespace pavilo::test {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::Field;
 using testing::IsEmpty;
+using testing::Not;
 using testing::Pair;
 
 /// A logged-in user whose program writes whatever it likes.
 struct Intruder {
-    /// Registers with \a record and the id.
+    /// Registers with \a record and the id, unless the server refuses the room.
     Intruder(DevServer& server, const QString& id, const QString& code, QVariantMap record = {})
-        : chat(connection, code + u"_pavilo_chat"_s)
+        : code(code)
+        , chat(connection, code + u"_pavilo_chat"_s)
         , list(connection, code + u"_pavilo_list"_s)
     {
+        // The context goes with this frame: the server may close the connection at any time later.
+        QObject context;
         bool opened = false;
-        QObject::connect(&connection, &rtmp::Connection::statusReceived, [&opened](const QString&) { opened = true; });
+        QObject::connect(&connection, &rtmp::Connection::statusReceived, &context, [&opened] { opened = true; });
         connection.open(server.addresses().chat, {id, server.logIn(id)});
         EXPECT_EVENTUALLY(opened);
-        bool ready = false;
-        QObject context;
-        connection.call(u"initSharedObject"_s, {code, chat.name(), QString()},
-                        {&context, [&ready](const QVariant&) { ready = true; }, {}});
-        EXPECT_EVENTUALLY(ready);
+        admitted = call(u"initSharedObject"_s, {code, chat.name(), QString()}).has_value();
+        if (!admitted)
+            return;
         chat.open();
         list.open();
         record.insert(u"id"_s, id);
@@ -40,10 +46,37 @@ struct Intruder {
         EXPECT_EVENTUALLY(list.isOpen() && list.data().contains(id));
     }
 
+    /// Waits for the answer, and returns nothing for a refusal.
+    std::optional<QVariant> call(const QString& name, const QVariantList& arguments)
+    {
+        QObject context;
+        bool answered = false;
+        std::optional<QVariant> result;
+        connection.call(name, arguments,
+                        {&context,
+                         [&](const QVariant& value) {
+                             answered = true;
+                             result = value;
+                         },
+                         [&](const QVariant&) { answered = true; }});
+        EXPECT_EVENTUALLY(answered);
+        return result;
+    }
+    /// Whether the server took the line.
+    bool say(const QVariantMap& line) { return call(u"addMessage"_s, {code, line}).has_value(); }
+
+    QString code;
     rtmp::Connection connection;
     rtmp::SharedObject chat;
     rtmp::SharedObject list;
+    bool admitted = false;
 };
+
+QVariantMap info(const QString& msgcode, QVariantMap members = {})
+{
+    members.insert({{u"action"_s, u"info"_s}, {u"msgcode"_s, msgcode}});
+    return members;
+}
 
 class HostilePeer : public ChatTest {
 protected:
@@ -190,6 +223,129 @@ TEST_F(HostilePeer, CannotClaimAStandingThatTheServerHasNotGranted)
         EXPECT_EQ(offered(manager, id), fromAManager);
         EXPECT_THAT(caster.kicks, Contains(Pair(Field(&ChatUser::id, id), KickType::BugBan)));
     }
+}
+
+TEST_F(HostilePeer, ALineSpeaksOnlyForItsSender)
+{
+    Participant caster(server, seed::Caster, code), viewer(server, seed::Viewer, code),
+        manager(server, seed::Manager, code);
+    std::array observers{&manager, &caster, &viewer};
+    for (Participant* each : observers)
+        each->join();
+    Intruder vip(server, seed::Vip, code);
+    // After what the joins brought, such as the manager's entry and the caster's flags.
+    for (Participant* each : observers)
+        each->catchUp();
+    room.say(seed::Viewer2, u"시작"_s);
+    QList<qsizetype> before;
+    for (Participant* each : observers) {
+        each->awaitLine(u"시작"_s);
+        before.append(each->lines().size());
+    }
+    viewer.sounds.clear();
+    const QVariantMap fan{{u"idx"_s, server.account(seed::Viewer).idx}, {u"nickName"_s, nick(seed::Viewer)}};
+
+    // A plain viewer's program speaks for the caster, a manager, the service and every client itself.
+    const QVariantMap forgeries[] = {
+        info(u"managerIn"_s),
+        info(u"managerOn"_s),
+        info(u"vipIn"_s, fan),
+        info(u"kingFan"_s, fan),
+        info(u"hotFan"_s, fan),
+        info(u"rankerIn"_s, {{u"idx"_s, fan[u"idx"_s]}, {u"msg"_s, u"랭커 입장"_s}}),
+        info(u"freezeReleased"_s),
+        info(u"adminFreeze"_s, {{u"value"_s, true}}),
+        info(u"freeze"_s, {{u"value"_s, true}}),
+        info(u"adminBlind"_s),
+        info(u"adminBlindReleased"_s),
+        info(u"mute"_s),
+        info(u"repeat"_s),
+        info(u"eventWin"_s, {{u"msg"_s, u"당첨을 축하합니다"_s}}),
+        info({}, {{u"msg"_s, u"공지 사항"_s}}),
+        info(u"bugCasterKickOut"_s, {{u"msg"_s, u"퇴장 안내"_s}}),
+        {{u"action"_s, u"notice"_s}, {u"msg"_s, u"새 공지"_s}},
+    };
+    for (const QVariantMap& forgery : forgeries) {
+        EXPECT_FALSE(vip.say(forgery)) << forgery[u"msgcode"_s].toString().toStdString();
+        // As a server would pass it on that names the sender but lets anything through.
+        QVariantMap passed = forgery;
+        passed.insert(room.vouchedFor(seed::Vip));
+        room.addLine(passed);
+    }
+    // What still shows, in this order.
+    ASSERT_TRUE(room.addLineFrom(seed::Caster, info(u"kingFan"_s, fan)));
+    ASSERT_TRUE(room.addLineFrom(seed::Manager, info(u"managerIn"_s)));
+    ASSERT_TRUE(room.addLineFrom(seed::Admin, info({}, {{u"msg"_s, u"점검 안내"_s}})));
+    EXPECT_TRUE(vip.say(info(u"casterKickOut"_s)));
+    EXPECT_TRUE(vip.say(room.textLine(seed::Vip, u"끝"_s)));
+    const QStringList shown{u"팬클럽 회장님 %1님께서 입장 하셨습니다."_s.arg(nick(seed::Viewer)),
+                            u"%1 매니저 님께서 입장 하셨습니다."_s.arg(nick(seed::Manager)), u"점검 안내"_s,
+                            u"%1님께서 강제 퇴장 당하셨습니다."_s.arg(nick(seed::Vip)), u"끝"_s};
+    for (qsizetype each = 0; each < std::ssize(observers); ++each) {
+        observers[each]->awaitLine(u"끝"_s);
+        EXPECT_EQ(observers[each]->lines().mid(before[each]), shown);
+    }
+    EXPECT_THAT(viewer.sounds, ElementsAre(u"kingFan"_s, u"managerIn"_s, QString(), u"casterKickOut"_s));
+}
+
+TEST_F(HostilePeer, ABannedUserIsNeitherHeardNorListedAgain)
+{
+    Participant caster(server, seed::Caster, code), viewer(server, seed::Viewer, code);
+    caster.join();
+    viewer.join();
+    std::optional<Intruder> vip(std::in_place, server, seed::Vip, code);
+    caster.chat->kickout();
+    caster.client.awaitPopup<MemberKickOutPopUp>().kick(seed::Vip);
+    ASSERT_EVENTUALLY(room.list.data()[seed::Vip] == QVariantMap{{u"action"_s, u"kickOut"_s}});
+    const QVariant kicked = room.list.data()[seed::Vip];
+    const int refusals = room.list.refusals();
+
+    // Its program writes its record back and goes on talking.
+    vip->list.setValue(seed::Vip, room.userRecord(seed::Vip));
+    ASSERT_EVENTUALLY(room.list.refusals() == refusals + 1);
+    EXPECT_EQ(room.list.data()[seed::Vip], kicked);
+    EXPECT_FALSE(vip->say(room.textLine(seed::Vip, u"아직 있어요"_s)));
+    EXPECT_FALSE(vip->call(u"getMessage"_s, {code, 1}));
+    // Its farewell is the last that the room hears of it, and it hears the room no more.
+    EXPECT_TRUE(vip->say(info(u"casterKickOut"_s)));
+    vip->list.remove(seed::Vip);
+    ASSERT_EVENTUALLY(!room.list.data().contains(seed::Vip));
+    room.say(seed::Viewer, u"잘 가요"_s);
+    EXPECT_FALSE(vip->say(room.textLine(seed::Vip, u"숨었어요"_s)));
+    EXPECT_THAT(vip->chat.data().keys(),
+                Not(Contains(u"chatData%1"_s.arg(room.lines().back()[u"lastChatId"_s].toInt()))));
+
+    // Nor does it come back.
+    vip.reset();
+    Intruder again(server, seed::Vip, code);
+    EXPECT_FALSE(again.admitted);
+    EXPECT_FALSE(again.call(u"addClient"_s, {code, again.list.name(), QVariantMap{{u"id"_s, seed::Vip}}}));
+    again.list.open();
+    EXPECT_FALSE(again.say(room.textLine(seed::Vip, u"다시 왔어요"_s)));
+    EXPECT_THAT(room.list.subscribers(), Not(Contains(Field(&devserver::Peer::userId, seed::Vip))));
+
+    room.say(seed::Viewer, u"안녕히"_s);
+    for (Participant* each : {&caster, &viewer}) {
+        each->awaitLine(u"안녕히"_s);
+        EXPECT_THAT(each->viewerIds(), Not(Contains(seed::Vip)));
+        EXPECT_EQ(each->lines().filter(u"있어요"_s), QStringList());
+        EXPECT_EQ(each->lines().filter(u"왔어요"_s), QStringList());
+        EXPECT_TRUE(each->lines().contains(u"%1님께서 강제 퇴장 당하셨습니다."_s.arg(nick(seed::Vip))));
+    }
+}
+
+TEST_F(HostilePeer, AKickOutIsForOneWhoIsHere)
+{
+    server.state().setManager(seed::Caster, u"nabi"_s);
+    Intruder moderator(server, u"nabi"_s, code);
+    const int refusals = room.list.refusals();
+    moderator.list.setValue(seed::Viewer, QVariantMap{{u"action"_s, u"kickOut"_s}});
+    ASSERT_EVENTUALLY(room.list.refusals() == refusals + 1);
+
+    Participant viewer(server, seed::Viewer, code);
+    viewer.join().catchUp();
+    EXPECT_THAT(viewer.closes, IsEmpty());
+    EXPECT_EQ(room.list.data()[seed::Viewer].toMap()[u"id"_s], seed::Viewer);
 }
 
 } // namespace

@@ -61,9 +61,12 @@ TEST_F(PanelView, EveryKindOfLineIsDrawnAndOnlyUsersCanBeTapped)
     viewer.client.fake.clock.setNow({QDate(2024, 5, 1), QTime(12, 0)});
     for (const RecordedLine& line : RecordedLines) {
         QVariantMap record = parsed(line.json);
-        room.addLine(record);
         if (record.contains(u"id"_s))
             room.list.set(record[u"id"_s].toString(), record);
+        // Announcements come from the caster; the notice and the lines that a client says to itself come not at all.
+        else if (record[u"action"_s] == u"info"_s)
+            record.insert(u"id"_s, seed::Caster);
+        room.addLine(record);
         if (record[u"pay"_s] == 778) {
             window.click(u"%2님께서 778개를 후원 하셨습니다."_s);
             window.click(u"ㅋㅋㅋ"_s);
@@ -100,8 +103,9 @@ TEST_F(PanelView, TheListFollowsNewLinesUnlessItIsHeld)
 TEST_F(PanelView, TypingSendsAndTheKeyboardIsReported)
 {
     QList<int> heights;
-    QObject::connect(&chat, &ChattingComponent::softKeyActivate, [&](int height) { heights.append(height); });
-    QObject::connect(&chat, &ChattingComponent::softKeyDeactivate, [&] { heights.append(0); });
+    QObject context; // the panel outlives this frame
+    QObject::connect(&chat, &ChattingComponent::softKeyActivate, &context, [&](int height) { heights.append(height); });
+    QObject::connect(&chat, &ChattingComponent::softKeyDeactivate, &context, [&] { heights.append(0); });
     FakeDevice& device = viewer.client.fake.device;
     device.display.width = 720;
     chat.setCurrentOrient(Device::Orientation::RotatedLeft);

@@ -48,6 +48,24 @@ TEST_F(Visit, ThreeClientsRegisterAndTalk)
     EXPECT_FALSE(everything.contains(u"sessKey"));
 }
 
+TEST_F(Visit, TheViewerListShowsEachRecordAsTheServerLastStoredIt)
+{
+    Participant caster(server, seed::Caster, code), viewer(server, seed::Viewer, code);
+    caster.join();
+    viewer.join().catchUp();
+    server.account(seed::Viewer).nick = u"새 별명"_s;
+    // As its own client does when a mute ends; the server stamps the account's nickname into the record.
+    viewer.chat->writeMute(seed::Viewer, false);
+    Participant newcomer(server, seed::Viewer2, code);
+    newcomer.join();
+    for (Participant* each : {&viewer, &caster, &newcomer}) {
+        each->catchUp();
+        const ViewerListModel& viewers = *each->chat->viewers();
+        const QModelIndex row = viewers.index(int(each->viewerIds().indexOf(seed::Viewer)));
+        EXPECT_EQ(row.data(ViewerListModel::UserNick), u"새 별명"_s);
+    }
+}
+
 TEST_F(Visit, EachDismissalClosesWithItsReason)
 {
     const struct {
@@ -208,7 +226,8 @@ TEST_F(Visit, FlagsSoundsAndWhispersReachWhomTheyConcern)
     QVariantMap whisper = room.textLine(seed::Admin, u"BJ님만 보세요"_s);
     whisper.insert(u"msgTarget"_s, u"caster"_s);
     room.addLine(whisper);
-    room.addLine({{u"action"_s, u"info"_s}, {u"msgcode"_s, u"kingFan"_s}, {u"nickName"_s, u"회장"_s}});
+    room.addLineFrom(seed::Caster,
+                     {{u"action"_s, u"info"_s}, {u"msgcode"_s, u"kingFan"_s}, {u"nickName"_s, u"회장"_s}});
     for (Participant* each : {&caster, &viewer})
         each->awaitLine(u"팬클럽 회장님 회장님께서 입장 하셨습니다."_s);
     EXPECT_TRUE(caster.lines().contains(u"BJ님만 보세요"_s));
@@ -232,8 +251,9 @@ TEST_F(Visit, TheChatOutlastsARoomThatNobodyTrims)
     const QString padding(rtmp::limits::SharedObjectFootprint / 128, u'.'); // two bytes each
     for (int line = 1; line <= 70; ++line) {
         const QString text = QString::number(line);
-        room.chat.set(u"chatData"_s + text,
-                      QVariantMap{{u"action"_s, u"notice"_s}, {u"msg"_s, text}, {u"padding"_s, padding}});
+        QVariantMap said = room.textLine(seed::Viewer2, text);
+        said.insert(u"padding"_s, padding);
+        room.chat.set(u"chatData"_s + text, said);
         if (line % 5 == 0)
             viewer.awaitLine(text);
     }

@@ -165,7 +165,9 @@ TEST_F(Chat, EachUserWritesOnlyWhatIsTheirs)
         {&manager, &ChatRoom::list, seed::Viewer, action("userFlick"), false},
         {&manager, &ChatRoom::list, seed::Viewer, QVariantMap{{"action", "manager"}, {"manager", true}}, false},
         {&manager, &ChatRoom::list, seed::Viewer, mute, true},
+        {&manager, &ChatRoom::list, seed::Viewer2, action("kickOut"), false},
         {&caster, &ChatRoom::list, seed::Vip, action("kickOut"), true},
+        {&vip, &ChatRoom::list, seed::Vip, QVariantMap{{"action", "add"}}, false},
         {&admin, &ChatRoom::chat, "adminFreeze", QVariantMap{{"value", true}}, true},
         {&admin, &ChatRoom::list, seed::Manager, action("userFlick"), true},
     };
@@ -182,6 +184,75 @@ TEST_F(Chat, EachUserWritesOnlyWhatIsTheirs)
     EXPECT_EQ(muted["mute"], true);
     EXPECT_EQ(muted["id"], seed::Viewer);
     EXPECT_EQ(muted["nickName"], server.account(seed::Viewer).nick);
+}
+
+TEST_F(Chat, ALineSpeaksOnlyForItsSender)
+{
+    const QString casterId = server.channel(seed::FreeChannel).casterId;
+    Visitor caster(server, casterId), manager(server, seed::Manager), vip(server, seed::Vip),
+        admin(server, seed::Admin);
+    const auto info = [](const char* msgcode) { return QVariantMap{{"action", "info"}, {"msgcode", msgcode}}; };
+    const QVariantMap text{{"action", "info"}, {"msg", "공지"}};
+    const struct {
+        Visitor* sender;
+        QVariantMap line;
+        bool heard;
+    } cases[] = {
+        {&vip, {{"action", "msg"}, {"msg", "hi"}}, true},
+        {&vip, info("topRanking"), true},
+        {&vip, info("recommend"), true},
+        {&vip, info("managerIn"), false},
+        {&vip, info("kingFan"), false},
+        {&vip, info("adminFreeze"), false},
+        {&vip, text, false},
+        {&vip, info("bugCasterKickOut"), false},
+        {&manager, info("managerOn"), true},
+        {&manager, info("vipIn"), false},
+        {&caster, info("kingFan"), true},
+        {&caster, info("freezeReleased"), true},
+        {&caster, text, true},
+        {&caster, info("managerIn"), false},
+        {&caster, info("repeat"), false},
+        {&caster, {{"action", "notice"}, {"msg", "공지"}}, false},
+        {&admin, text, true},
+        {&admin, info("hotFan"), false},
+    };
+    const auto& lines = server.room(seed::FreeChannel).lines();
+    for (const auto& [sender, line, heard] : cases) {
+        const size_t before = lines.size();
+        EXPECT_EQ(sender->call("addMessage", {seed::FreeChannel, line}).isValid(), heard)
+            << qPrintable(line["msgcode"].toString());
+        EXPECT_EQ(lines.size(), before + (heard ? 1 : 0));
+    }
+}
+
+TEST_F(Chat, OneWhoIsPutOutSaysFarewellAndIsNotLetBackIn)
+{
+    ChatRoom& room = server.room(seed::FreeChannel);
+    const QString casterId = server.channel(seed::FreeChannel).casterId;
+    Visitor caster(server, casterId);
+    auto vip = std::make_unique<Visitor>(server, seed::Vip);
+    server.channel(seed::FreeChannel).banned.insert(server.account(seed::Vip).idx);
+    caster.list.setValue(seed::Vip, QVariantMap{{"action", "kickOut"}});
+    ASSERT_EVENTUALLY(room.list.data()[seed::Vip] == QVariantMap{{"action", "kickOut"}});
+
+    EXPECT_FALSE(vip->call("addMessage", {seed::FreeChannel, QVariantMap{{"action", "msg"}}}).isValid());
+    EXPECT_FALSE(vip->call("getMessage", {seed::FreeChannel, 1}).isValid());
+    EXPECT_TRUE(
+        vip->call("addMessage", {seed::FreeChannel, QVariantMap{{"action", "info"}, {"msgcode", "casterKickOut"}}})
+            .isValid());
+    vip->list.remove(seed::Vip);
+    ASSERT_EVENTUALLY(!room.list.data().contains(seed::Vip));
+    room.say(casterId, "잘 가요");
+    vip->call("getMessage", {seed::FreeChannel, 1});
+    EXPECT_EQ(vip->numbers, QList<int>{1});
+
+    vip.reset();
+    Client again(server.addresses().chat, {seed::Vip, server.logIn(seed::Vip)});
+    const QString list = seed::FreeChannel + "_pavilo_list";
+    EXPECT_FALSE(again.call("initSharedObject", {seed::FreeChannel, seed::FreeChannel + "_pavilo_chat", ""}).isValid());
+    EXPECT_FALSE(again.call("addClient", {seed::FreeChannel, list, QVariantMap{{"id", seed::Vip}}}).isValid());
+    EXPECT_FALSE(room.list.data().contains(seed::Vip));
 }
 
 TEST_F(Chat, LinesAndRecordsCarryTheirWritersLoginAndStanding)
@@ -273,9 +344,9 @@ TEST_F(Feeds, PlayAtOnceInTheAnnouncedCodecAndLoop)
     for (const auto& [code, codec] : {std::pair(seed::BarsChannel, 7), std::pair(seed::PortraitChannel, 2)}) {
         const QVariantMap record = server.records().channel(server.channel(code));
         Client viewer(record["casterRtmpServer"].toString());
-        rtmp::Stream stream(viewer.connection);
         int videoCodec = 0;
         quint32 position = 0;
+        rtmp::Stream stream(viewer.connection);
         QObject::connect(&stream, &rtmp::Stream::statusReceived,
                          [&](const QString& status) { viewer.statuses.append(status); });
         QObject::connect(&stream, &rtmp::Stream::mediaReceived, [&](const rtmp::MediaPacket& packet) {

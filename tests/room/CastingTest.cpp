@@ -249,7 +249,8 @@ TEST_F(Casting, TheEventRankingGoesRoundThroughTheChatUntilItCloses)
     ticker.stopRolling();
     server.state().eventStep = u"close"_s;
     bool closed = false;
-    QObject::connect(room.chatComponent(), &ChattingComponent::viewEventRanking,
+    QObject context; // the room outlives this frame
+    QObject::connect(room.chatComponent(), &ChattingComponent::viewEventRanking, &context,
                      [&](const QVariant& record) { closed |= record.toMap()[u"step"_s] == u"close"_s; });
     ASSERT_EVENTUALLY((client.fake.clock.advance(1s), closed));
     awaitRoundTrip();

@@ -111,7 +111,8 @@ TEST_F(ModerationJourney, TapsOnWhatCoversTheChatDoNotReachItsLines)
     window->click(u"nabi(%1)"_s.arg(server.account(u"nabi"_s).nick));
     ASSERT_TRUE(room->userPopup()->isShown());
     int taps = 0;
-    QObject::connect(room->chatComponent(), &ChattingComponent::userPopupOpen, &*window, [&taps] { ++taps; });
+    QObject context; // the room and the window outlive this frame
+    QObject::connect(room->chatComponent(), &ChattingComponent::userPopupOpen, &context, [&taps] { ++taps; });
 
     window->click(u"report"_s);
     window->click(u"cancelButton"_s);

@@ -290,7 +290,8 @@ TEST_F(RoomJourney, ATapOnAChatLineScrolledBackOpensItsSendersMenuWhileLinesArri
     say(ChatLineModel::MaxLines + 20);
     expectNewestLine(window);
     QStringList tapped;
-    QObject::connect(room.chatComponent(), &ChattingComponent::userPopupOpen, &window,
+    QObject context; // the room outlives this frame
+    QObject::connect(room.chatComponent(), &ChattingComponent::userPopupOpen, &context,
                      [&tapped](const ChatUser& user) { tapped << user.id; });
 
     // Two notches back, the list stays where the wheel left it, though every new line trims an old one. A wheel is

@@ -166,7 +166,8 @@ TEST_F(Watching, TheTickRefreshesTheCountersUntilTheChatIsLost)
     EXPECT_EQ(server.http().count(u"mediaInfo"_s), 2);
 
     bool lost = false;
-    QObject::connect(room.chatComponent(), &ChattingComponent::closeRequested, [&lost] { lost = true; });
+    QObject context; // the room outlives this frame
+    QObject::connect(room.chatComponent(), &ChattingComponent::closeRequested, &context, [&lost] { lost = true; });
     chat().leave(seed::Viewer);
     ASSERT_EVENTUALLY(lost);
     const QPointF last = tick.watermark();
@@ -260,11 +261,10 @@ TEST_F(Watching, HeartsAndFanSoundsComeThroughTheChat)
     chat().sendHearts(seed::Viewer2, 100);
     ASSERT_EVENTUALLY(room.hearts()->sticker().contains(u"100"));
 
-    for (const QString& code : {u"vipIn"_s, u"kingFan"_s, u"hotFan"_s}) {
-        QVariantMap line = chat().textLine(seed::Viewer2, {});
-        line.insert({{u"action"_s, u"info"_s}, {u"msgcode"_s, code}});
-        chat().addLine(line);
-    }
+    // The caster's client announces who enters.
+    const QString casterId = server.channel(seed::FreeChannel).casterId;
+    for (const QString& code : {u"vipIn"_s, u"kingFan"_s, u"hotFan"_s})
+        chat().addLineFrom(casterId, {{u"action"_s, u"info"_s}, {u"msgcode"_s, code}, {u"nickName"_s, u"팬"_s}});
     const QList<QUrl> sounds{u"qrc:/assets/sounds/kingBgm.wav"_s, u"qrc:/assets/sounds/hotBgm.wav"_s};
     EXPECT_EVENTUALLY(client.fake.device.playedSounds == sounds);
 }

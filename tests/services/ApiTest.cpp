@@ -78,7 +78,8 @@ TEST_F(Api, ARequestThatChangesSomethingIsSentOnceAndALostAnswerIsAFault)
     };
     // A probe still out would take the next fault for its own.
     int verdicts = 0;
-    QObject::connect(&api, &APIService::fatalStatus, &api, [&verdicts] { ++verdicts; });
+    QObject context; // the client outlives this frame
+    QObject::connect(&api, &APIService::fatalStatus, &context, [&verdicts] { ++verdicts; });
     for (const auto& [label, name] : cases) {
         server.http().forgetRequests();
         server.http().dropNext(name);
