@@ -31,9 +31,7 @@ void logOutVerified(Services& services, const QString& message, QObject* page)
 {
     services.popups.select(message + u"로그인후 이용해 주세요."_s, page, [&services] { services.app.goLogin(); });
     services.api.sendUnstored(Label::Logout, services.api.returnCommonParams(), &services.api, [](const Answer&) {});
-    services.functions.endLogin();
-    if (services.holders.login_data)
-        services.holders.login_data->id.clear();
+    services.functions.endLogin(GlobalFunctions::Record::KeepWithoutId);
 }
 
 } // namespace

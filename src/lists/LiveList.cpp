@@ -54,7 +54,7 @@ bool LiveList::isShown(const ChannelInfo& channel) const
     const Environment& rules = holders.version_data;
     if (rules.displayAdultYN == u"Y" || channel.isAdult != u"Y")
         return true;
-    if (!holders.login_data)
+    if (!holders.loggedIn())
         return rules.displayGuestAdultYN == u"Y";
     const bool adult = holders.login_data->authBirthdayAdultYN == u"Y";
     return (adult ? rules.displayAuthAdultYN : rules.displayChildAdultYN) == u"Y";

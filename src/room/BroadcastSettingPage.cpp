@@ -148,7 +148,7 @@ bool BroadcastSettingPage::checkChannelInfo()
 bool BroadcastSettingPage::checkCaster()
 {
     const auto& user = m_services.holders.login_data;
-    if (!user) {
+    if (!m_services.holders.loggedIn()) {
         offerLogin();
         return false;
     }

@@ -134,17 +134,22 @@ void GlobalFunctions::goLogout()
         if (answer)
             m_services.holders.setLinkURL();
     });
-    endLogin();
-    m_services.holders.login_data.reset();
+    endLogin(Record::Drop);
 }
 
-void GlobalFunctions::endLogin()
+void GlobalFunctions::endLogin(Record record)
 {
     if (const auto& user = m_services.holders.login_data)
         m_services.appService.setLogout(user->id);
     m_services.app.login_on = false;
     m_services.app.sesskey.clear();
     ++m_logouts;
+    std::optional<UserRecord>& user = m_services.holders.login_data;
+    if (record == Record::Drop)
+        user.reset();
+    else if (user)
+        user->id.clear();
+    emit loginEnded();
 }
 
 bool GlobalFunctions::mayEndLogin(QObject* owner)

@@ -33,8 +33,10 @@ public:
     void acceptLogin(const Answer& answer);
     /// Logs out here at once, and on both servers without waiting for them. The local store is left alone.
     void goLogout();
-    /// The part of a logout that leaves the HTTP API and the user record to the caller.
-    void endLogin();
+    /// What a logout does to the user record: it drops it, but a passed verification keeps it, without its id.
+    enum class Record { Drop, KeepWithoutId };
+    /// The part of a logout that leaves the HTTP API to the caller.
+    void endLogin(Record record);
     /// Whether something that may end the login can start; if not, the user has been told why. An entry on its way
     /// may have spent hearts, and its answer opens its room for this login.
     bool mayEndLogin(QObject* owner);
@@ -57,6 +59,8 @@ public:
     bool isEnding() const { return m_fatal || m_closing; }
 
 signals:
+    /// The login has ended, and what shows the user is to show a guest.
+    void loginEnded();
     /// What the live lists order and head their rows by has come, after the first list perhaps.
     void eventRankingChanged();
     void bannerChanged();

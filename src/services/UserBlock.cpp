@@ -15,12 +15,19 @@ UserBlock::UserBlock(Services& services, Page& page)
     : m_services(services)
     , m_page(page)
 {
-    if (const auto& user = services.holders.login_data; services.holders.loggedIn()) {
-        loggedIn = true;
-        loginId = user->id;
-        loginNick = user->nick;
-        adult = user->authBirthdayAdultYN == u"Y";
-    }
+    read();
+    // A verification's check may end the login while this is shown, once it has left its page.
+    connect(&services.functions, &GlobalFunctions::loginEnded, this, &UserBlock::read);
+}
+
+void UserBlock::read()
+{
+    const APIManager& holders = m_services.holders;
+    loggedIn = holders.loggedIn();
+    loginId = loggedIn ? holders.login_data->id : QString();
+    loginNick = loggedIn ? holders.login_data->nick : QString();
+    adult = loggedIn && holders.login_data->authBirthdayAdultYN == u"Y";
+    emit changed();
 }
 
 QString UserBlock::adult_auth_txt() const

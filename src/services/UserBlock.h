@@ -8,14 +8,15 @@ class Page;
 struct Services;
 
 /// The head of the settings tab and of the side menu: the way to the login for a guest, and for a user their name,
-/// the adult badge and the logout. It shows the user as they were when it was made. A UserCard draws it.
+/// the adult badge and the logout. It shows the user as they were when it was made, and a guest once their login has
+/// ended. A UserCard draws it.
 class UserBlock : public QObject {
     Q_OBJECT
-    Q_PROPERTY(bool loggedIn MEMBER loggedIn CONSTANT)
-    Q_PROPERTY(QString loginId MEMBER loginId CONSTANT)
-    Q_PROPERTY(QString loginNick MEMBER loginNick CONSTANT)
-    Q_PROPERTY(bool adult MEMBER adult CONSTANT)
-    Q_PROPERTY(QString adult_auth_txt READ adult_auth_txt CONSTANT)
+    Q_PROPERTY(bool loggedIn MEMBER loggedIn NOTIFY changed)
+    Q_PROPERTY(QString loginId MEMBER loginId NOTIFY changed)
+    Q_PROPERTY(QString loginNick MEMBER loginNick NOTIFY changed)
+    Q_PROPERTY(bool adult MEMBER adult NOTIFY changed)
+    Q_PROPERTY(QString adult_auth_txt READ adult_auth_txt NOTIFY changed)
 
 public:
     /// Other pages are pushed above \a page.
@@ -34,7 +35,12 @@ public:
     QString loginNick;
     bool adult = false;
 
+signals:
+    void changed();
+
 private:
+    void read();
+
     Services& m_services;
     Page& m_page;
 };

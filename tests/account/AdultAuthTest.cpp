@@ -129,6 +129,22 @@ TEST_F(AdultAuth, APassedVerificationWhoseBoxIsCancelledLeavesAGuest)
     EXPECT_EQ(server.http().count(u"dealLive/watch"_s), 0);
 }
 
+// The settings tab that the user went back to while the check was out shows a guest once it has been accepted.
+TEST_F(AdultAuth, ThePageLeftForDuringTheCheckShowsAGuestAfterIt)
+{
+    TestWindow window(client);
+    devserver::Hold check = checkHeldAndLeave(seed::VerificationNumber);
+    const UserBlock& user = *client.awaitPage<SettingPage>().user();
+    ASSERT_TRUE(user.loggedIn);
+    check.release();
+    client.awaitMessage(passed);
+    client.cancel();
+    window.await(u"loginEntry"_s);
+    window.screenshot(u"settings-shown-through-the-check"_s);
+    EXPECT_FALSE(user.loggedIn);
+    EXPECT_FALSE(user.adult);
+}
+
 // The check's acceptance ends the login. So no entry is sent while the check is on its way, and no check while an
 // entry is: the hearts are never spent for a room of a login that has ended.
 TEST_F(AdultAuth, ACheckAndAnEntryWaitForEachOther)

@@ -125,7 +125,10 @@ TEST_F(LiveTab, ListsAdultChannelsByTheEnvironmentsRules)
     const UserRecord adult = *holders().login_data;
     UserRecord child = adult;
     child.authBirthdayAdultYN = u"N"_s;
-    const std::optional<UserRecord> users[] = {adult, child, std::nullopt};
+    // A passed verification keeps the record without its id, which logs nobody in.
+    UserRecord verified = child;
+    verified.id.clear();
+    const std::optional<UserRecord> users[] = {adult, child, std::nullopt, verified};
 
     Environment& rules = holders().version_data;
     QString* const flags[] = {&rules.displayAuthAdultYN, &rules.displayChildAdultYN, &rules.displayGuestAdultYN,
@@ -133,9 +136,9 @@ TEST_F(LiveTab, ListsAdultChannelsByTheEnvironmentsRules)
     for (int set = 0; set < 4; ++set) {
         for (QString* flag : flags)
             *flag = flag == flags[set] ? u"Y"_s : u"N"_s;
-        for (int user = 0; user < 3; ++user) {
+        for (int user = 0; user < 4; ++user) {
             holders().login_data = users[user];
-            EXPECT_EQ(rowOf(reload(), seed::AdultChannel) >= 0, set == user || set == 3) << set << user;
+            EXPECT_EQ(rowOf(reload(), seed::AdultChannel) >= 0, set == std::min(user, 2) || set == 3) << set << user;
         }
     }
 }

@@ -330,6 +330,32 @@ TEST_F(BroadcastSetting, AGuestIsAskedToLogIn)
     EXPECT_EQ(top().route, Route::Login);
 }
 
+// A passed verification keeps the record without its id: that is no login, so the start asks for one, not for
+// another verification.
+TEST_F(BroadcastSetting, AUserWhomAVerificationLoggedOutIsAskedToLogIn)
+{
+    const QString question = u"로그인 후 방송이 가능합니다.\n로그인 하시겠습니까?"_s;
+    client.startAs(seed::Unverified);
+    BroadcastSettingPage& page = openSetUp(client);
+    page.form()->title = u"제목"_s;
+    page.broadCastStart();
+    EXPECT_EQ(client.message(), u"만 19세미만 회원은 방송이 제한됩니다."_s);
+    client.confirm();
+    auto& verification = client.awaitPage<AdultAuthPage>();
+    verification.checkStep2(u"김새싹"_s, u"19900131"_s, 0, u"01012345678"_s);
+    ASSERT_EVENTUALLY(verification.step() == 3);
+    verification.checkStep3(seed::VerificationNumber);
+    client.awaitMessage(u"인증이 완료되었습니다.\n로그인후 이용해 주세요."_s);
+    client.cancel();
+
+    client.back();
+    client.awaitMessage(question);
+    client.cancel();
+    EXPECT_EQ(refusalOf(client.awaitPage<BroadcastSettingPage>()), question);
+    client.confirm();
+    EXPECT_EQ(top().route, Route::Login);
+}
+
 TEST_F(BroadcastSetting, NoStartWithoutTheSavedSetUpOrTheChosenPreset)
 {
     client.startAs(seed::Caster);
