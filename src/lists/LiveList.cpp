@@ -69,8 +69,9 @@ void LiveList::show(QList<ChannelInfo> channels)
 
 void LiveList::rejoin()
 {
-    // A fetch under way reads them as it ends, and before the first result there is nothing to order.
-    if (fetching() || !m_shown)
+    // Before the first result there is nothing to order. The rows shown join them even while a fetch is under way,
+    // since that fetch may fail and keep them.
+    if (!m_shown)
         return;
     QList<ChannelInfo> channels;
     const QList<LiveRow>* const shown[] = {&m_liveCollection.rows(), &m_comingRows};

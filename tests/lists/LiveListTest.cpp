@@ -92,6 +92,24 @@ TEST_F(LiveTab, TheRankingAndTheBannerJoinTheFirstListWhenTheyComeAfterIt)
     EXPECT_EQ(http().count(mediaList), 1);
 }
 
+TEST_F(LiveTab, ABannerThatComesDuringAReloadThatFailsJoinsTheRowsKept)
+{
+    devserver::Hold banner = http().holdNext(u"banner"_s);
+    client.startAs(seed::Viewer);
+    LiveListComponent& list = awaitLiveList(client);
+    ASSERT_TRUE(banner.arrived());
+    ASSERT_EVENTUALLY(!list.fetching() && list.rows()->rowCount() == 10);
+    devserver::Hold fetch = http().holdNext(mediaList);
+    server.app().failNext(u"getChannelList"_s);
+    list.init();
+    ASSERT_EVENTUALLY(fetch.arrived());
+    banner.release();
+    fetch.release();
+    ASSERT_EVENTUALLY(!list.fetching());
+    EXPECT_EQ(list.rows()->rowCount(), 11);
+    EXPECT_TRUE(list.rows()->at(0)->banner);
+}
+
 TEST_F(LiveTab, AFailedFetchEndsAndKeepsTheRows)
 {
     LiveListComponent& list = start();
