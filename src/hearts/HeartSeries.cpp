@@ -31,16 +31,19 @@ void HeartSeries::start(const QString& mediaCode, const SeriesOrder& order)
     if (isRunning())
         return;
     m_run = std::make_unique<QObject>();
+    m_why = std::make_shared<QString>();
     m_mediaCode = mediaCode;
     m_order = order;
     m_count = order.startHeart;
     sendStep();
 }
 
-void HeartSeries::stop()
+void HeartSeries::stop(const QString& why)
 {
-    if (isRunning())
-        finish();
+    if (!isRunning())
+        return;
+    *m_why = why;
+    finish();
 }
 
 void HeartSeries::sendStep()
@@ -54,14 +57,14 @@ void HeartSeries::sendStep()
             services.functions.requestUserInfoAPI();
         services.popups.alert(message);
     };
-    const auto answered = [this, run, fail, &services = m_services](const Answer& answer) {
+    const auto answered = [this, run, fail, why = m_why, &services = m_services](const Answer& answer) {
         if (run && answer.accepted())
             return stepAccepted(WatchData::from(answer.data).deal);
         if (!answer.accepted())
             return fail(answer ? answer.message : messages::noAnswer);
         // Too late for a heart line, as the series has ended.
         services.functions.requestUserInfoAPI();
-        acceptedLate(services, Receiver::Kind::Spon, answer);
+        acceptedLate(services, Receiver::Kind::Spon, answer, *why);
     };
     spendHearts(m_services, {Receiver::Kind::Spon, m_mediaCode}, m_count, answered,
                 [fail] { fail(u"서버 접속이 불안정합니다"_s); });

@@ -41,11 +41,12 @@ void spendHearts(Services& services, const Receiver& receiver, qint64 amount,
     api.send(Label::DealLive, fields, &api, answered, std::move(onFault));
 }
 
-void acceptedLate(Services& services, Receiver::Kind kind, const Answer& answer)
+void acceptedLate(Services& services, Receiver::Kind kind, const Answer& answer, const QString& also)
 {
     // A gift is told in the words of the page that offers it; a broadcast's deal in the server's, if it has any.
     const bool serversWords = kind == Receiver::Kind::Spon && !answer.message.isEmpty();
-    services.popups.alert(serversWords ? answer.message : messages::heartsGiven);
+    const QString told = serversWords ? answer.message : messages::heartsGiven;
+    services.popups.alert(also.isEmpty() ? told : told + u'\n' + also);
 }
 
 } // namespace pavilo

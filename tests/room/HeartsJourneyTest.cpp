@@ -128,6 +128,27 @@ TEST_F(RoomHeartsJourney, ASeriesStopsWhenTheChatIsLostAndSaysSo)
     EXPECT_EVENTUALLY(client.services().holders.login_data->coinHave == 99);
 }
 
+TEST_F(RoomHeartsJourney, AStepAcceptedAfterTheChatWasLostIsToldWithTheSeriesEnd)
+{
+    server.feed(seed::FreeChannel);
+    BroadcastingViewPage& room = watch(client, seed::FreeChannel);
+    openPopup();
+    window.click(u"연속 후원"_s);
+    fill(u"txtStartHeart"_s, u"1"_s);
+    fill(u"txtEndHeart"_s, u"4"_s);
+    window.click(u"sendButton"_s);
+    window.click(u"confirmButton"_s);
+    ASSERT_EVENTUALLY(chatShows(room, heartLine(1)));
+    devserver::Hold step = server.http().holdNext(u"dealLive/spon"_s);
+    client.await([&] { return client.fake.clock.advance(1s), step.arrived(); }, u"the second step"_s);
+
+    server.kill(Server::Chat);
+    client.awaitMessage(u"채팅서버 접속 장애로 연속 후원이 종료 됩니다."_s);
+    step.release();
+    client.awaitMessage(u"하트후원이 정상 처리 되었습니다.\n채팅서버 접속 장애로 연속 후원이 종료 됩니다."_s);
+    EXPECT_EQ(server.account(seed::Viewer).hearts, 97);
+}
+
 TEST_F(RoomHeartsJourney, AHeartAcceptedAfterTheRoomWasLeftIsTold)
 {
     server.feed(seed::FreeChannel);
