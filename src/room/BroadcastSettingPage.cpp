@@ -7,6 +7,7 @@
 #include "player/DeviceSetting.h"
 #include "services/APIManager.h"
 #include "services/APIService.h"
+#include "services/GlobalFunctions.h"
 #include "services/Messages.h"
 #include "services/Services.h"
 #include "shell/LocalStore.h"
@@ -126,6 +127,9 @@ void BroadcastSettingPage::broadCastStart()
     // A watch request that is out may have spent hearts, and its answer opens that room, which ours must not block.
     if (m_services.vars.watch_request)
         return m_services.popups.alert(messages::entering, this);
+    // A verification's check that is out ends this login if it is accepted, and the broadcast with it.
+    if (m_services.functions.isLoginEnding())
+        return m_services.popups.alert(messages::checking, this);
     if (m_starting || !checkChannelInfo())
         return;
 

@@ -3,6 +3,7 @@
 #include "account/LoginPage.h"
 #include "room/BroadcastSettingPage.h"
 #include "services/GlobalFunctions.h"
+#include "services/Messages.h"
 #include "shell/PopupManager.h"
 
 using namespace Qt::StringLiterals;
@@ -354,6 +355,29 @@ TEST_F(BroadcastSetting, AUserWhomAVerificationLoggedOutIsAskedToLogIn)
     EXPECT_EQ(refusalOf(client.awaitPage<BroadcastSettingPage>()), question);
     client.confirm();
     EXPECT_EQ(top().route, Route::Login);
+}
+
+TEST_F(BroadcastSetting, NoStartWhileAVerificationsCheckIsOut)
+{
+    client.startAs(seed::Unverified);
+    BroadcastSettingPage& page = openSetUp(client);
+    page.form()->title = u"제목"_s;
+    page.broadCastStart();
+    client.confirm();
+    auto& verification = client.awaitPage<AdultAuthPage>();
+    verification.checkStep2(u"김새싹"_s, u"19900131"_s, 0, u"01012345678"_s);
+    ASSERT_EVENTUALLY(verification.step() == 3);
+    devserver::Hold check = server.http().holdNext(u"ownAuthPhone/check"_s);
+    verification.checkStep3(seed::VerificationNumber);
+    client.back();
+    client.await([&] { return check.arrived() && client.message().isNull(); }, u"the check"_s);
+
+    client.awaitPage<BroadcastSettingPage>().broadCastStart();
+    EXPECT_EQ(client.message(), messages::checking);
+    EXPECT_EQ(top().route, Route::BroadcastSetting);
+    client.confirm();
+    check.release();
+    client.awaitMessage(u"인증이 완료되었습니다.\n로그인후 이용해 주세요."_s);
 }
 
 TEST_F(BroadcastSetting, NoStartWithoutTheSavedSetUpOrTheChosenPreset)
