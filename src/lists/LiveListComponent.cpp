@@ -3,7 +3,10 @@
 #include "model/GlobalVars.h"
 #include "services/APIManager.h"
 #include "services/AppService.h"
+#include "services/GlobalFunctions.h"
+#include "services/Messages.h"
 #include "services/Services.h"
+#include "shell/PopupManager.h"
 
 namespace pavilo {
 
@@ -35,7 +38,13 @@ void LiveListComponent::init()
         requestChannelListAPI();
         setReturning(false);
     };
-    services().appService.moveTo(holders.version_data.serverApp, this, fetch, [this] { setReturning(false); });
+    // The next reload moves again, as the connection no longer counts as being anywhere.
+    const auto failed = [this] {
+        setReturning(false);
+        if (!services().functions.isEnding())
+            services().popups.alert(messages::badConnection, this);
+    };
+    services().appService.moveTo(holders.version_data.serverApp, this, fetch, failed);
 }
 
 void LiveListComponent::orderByChangeHandler(int index)

@@ -22,8 +22,6 @@ using namespace Qt::StringLiterals;
 namespace pavilo {
 namespace {
 
-const QString badConnection = u"서버와의 연결이 좋지 않습니다."_s;
-
 UserRecord userOf(const Services& services)
 {
     return services.holders.login_data.value_or(UserRecord{});
@@ -299,7 +297,7 @@ void WatchEntry::startWatch(const QString& password)
         if (WatchEntry* entry = attempt.finish())
             entry->end();
         if (!attempt.services.functions.isEnding())
-            attempt.services.popups.alert(badConnection);
+            attempt.services.popups.alert(messages::badConnection);
     };
     // Connecting to no address would count as a lost server, and end the application.
     const QString& server = attempt.channel.serverApp;
@@ -336,7 +334,7 @@ void WatchEntry::requestStartWatchAPI(Attempt& attempt, const QString& action, c
             return;
         entry->end();
         if (!attempt.services.functions.isEnding())
-            attempt.services.popups.alert(badConnection);
+            attempt.services.popups.alert(messages::badConnection);
     };
     services.api.send(Label::DealLive, fields, &attempt, answered, faultHandler);
 }

@@ -238,6 +238,26 @@ TEST_F(LiveTab, AnEntryLogsInOnTheChannelsServerAndTheReloadMovesBack)
     EXPECT_TRUE(client.message().isNull());
 }
 
+TEST_F(LiveTab, AReloadWhoseMoveBackFailsSaysSoAndTheNextMovesAgain)
+{
+    start();
+    http().refuseNext(u"dealLive/watch"_s, u"끝난 방송"_s);
+    tapChannel(client, seed::OtherServerChannel);
+    client.awaitMessage(u"끝난 방송"_s);
+
+    server.app().forgetCalls();
+    server.app().failNext(u"setLogin"_s);
+    client.confirm();
+    client.awaitMessage(messages::badConnection);
+    EXPECT_FALSE(awaitLiveList(client).fetching());
+    EXPECT_EQ(server.app().count(u"getChannelList"_s), 0);
+
+    client.confirm();
+    reload();
+    EXPECT_EQ(server.app().last(u"getChannelList"_s).userId, seed::Viewer);
+    EXPECT_EQ(holders().connect_app_url, server.addresses().app[0]);
+}
+
 TEST_F(LiveTab, AFetchEndsWhenAnEntryTakesTheConnectionFromUnderIt)
 {
     LiveListComponent& list = start();
