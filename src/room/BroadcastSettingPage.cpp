@@ -7,6 +7,7 @@
 #include "player/DeviceSetting.h"
 #include "services/APIManager.h"
 #include "services/APIService.h"
+#include "services/AppService.h"
 #include "services/GlobalFunctions.h"
 #include "services/Messages.h"
 #include "services/Services.h"
@@ -195,6 +196,22 @@ void BroadcastSettingPage::require(Device::Permission permission, const QString&
 
 void BroadcastSettingPage::handOver()
 {
+    // A failed move to another server leaves the client on none, and the broadcast is registered on the one it is on.
+    const APIManager& holders = m_services.holders;
+    if (holders.connect_app_url.isEmpty() && !holders.version_data.serverApp.isEmpty()) {
+        const auto failed = [this] {
+            m_starting = false;
+            if (!m_services.functions.isEnding())
+                m_services.popups.alert(messages::badConnection, this);
+        };
+        AppService& app = m_services.appService;
+        if (app.connecting())
+            return app.awaitConnection(
+                this, [this] { handOver(); }, failed);
+        return app.moveTo(
+            holders.version_data.serverApp, this, [this] { handOver(); }, failed);
+    }
+
     const ChannelInfo record = channelRecord();
     m_services.vars.screen_type = record.screenType;
     m_services.vars.select_resolution = m_form.camQuality();

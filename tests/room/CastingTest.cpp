@@ -2,6 +2,8 @@
 #include "model/ParamUtil.h"
 #include "room/BroadcastSettingPage.h"
 #include "services/GlobalFunctions.h"
+#include "services/Messages.h"
+#include "support/Channels.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -57,6 +59,23 @@ TEST_F(Casting, TheStartRegistersTheBroadcast)
     EXPECT_TRUE(sent[u"casterStream"_s].toString().endsWith(u'/' + record.idx));
     EXPECT_EQ(ParamUtil::paramBase64Decoder(sent[u"greeting"_s].toString()),
               server.account(seed::Caster).nick + u" 님의 방송입니다."_s);
+}
+
+// A refused login on another server leaves the client on none; the start registers the broadcast back home.
+TEST_F(Casting, AStartAfterAFailedMoveRegistersOnTheHomeServer)
+{
+    server.otherApp().failNext(u"setLogin"_s);
+    tapChannel(client, seed::OtherServerChannel);
+    client.awaitMessage(messages::badConnection);
+    client.confirm();
+    ASSERT_TRUE(client.services().holders.connect_app_url.isEmpty());
+
+    server.app().forgetCalls();
+    goLive(client);
+    const QString home = server.addresses().app[0];
+    EXPECT_EQ(server.http().last(start).param("set", "channel"), home);
+    EXPECT_EQ(server.app().count(u"setLogin"_s), 1);
+    EXPECT_EQ(client.services().holders.connect_app_url, home);
 }
 
 TEST_F(Casting, TheQualityChosenForOneBroadcastIsTheNextOnesToo)
