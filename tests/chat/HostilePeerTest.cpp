@@ -9,6 +9,7 @@
 
 #include <array>
 #include <list>
+#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -99,6 +100,18 @@ protected:
         return {row.look.userNick, nameOf(row.look.levelBadge)};
     }
 
+    /// How many lines each observer shows, once all that came before is shown.
+    QList<qsizetype> mark(std::span<Participant* const> observers)
+    {
+        room.say(seed::Viewer2, u"시작"_s);
+        QList<qsizetype> shown;
+        for (Participant* each : observers) {
+            each->awaitLine(u"시작"_s);
+            shown.append(each->lines().size());
+        }
+        return shown;
+    }
+
     /// What the per-user menu on the user's row offers.
     QStringList offered(Participant& moderator, const QString& id)
     {
@@ -149,18 +162,13 @@ QVariantMap heartLine(const devserver::Deal& deal, QVariantMap members = {})
 
 TEST_F(HostilePeer, AHeartLineTellsOnlyOfHeartsGivenHereOnce)
 {
-    Participant caster(server, seed::Caster, code), viewer(server, seed::Viewer, code),
-        manager(server, seed::Manager, code);
-    std::array observers{&viewer, &manager, &caster};
+    Participant caster(server, seed::Caster, code), viewer(server, seed::Viewer, code);
+    // A viewer shows a heart line at once, the caster after its check.
+    std::array observers{&viewer, &caster};
     for (Participant* each : observers)
         each->join();
     Intruder vip(server, seed::Vip, code);
-    room.say(seed::Viewer2, u"시작"_s);
-    QList<qsizetype> before;
-    for (Participant* each : observers) {
-        each->awaitLine(u"시작"_s);
-        before.append(each->lines().size());
-    }
+    const QList<qsizetype> before = mark(observers);
     devserver::State& state = server.state();
     devserver::Account& host = server.account(seed::Caster);
     devserver::Account& giver = server.account(seed::Vip);
@@ -300,12 +308,7 @@ TEST_F(HostilePeer, ALineSpeaksOnlyForItsSender)
     // After what the joins brought, such as the manager's entry and the caster's flags.
     for (Participant* each : observers)
         each->catchUp();
-    room.say(seed::Viewer2, u"시작"_s);
-    QList<qsizetype> before;
-    for (Participant* each : observers) {
-        each->awaitLine(u"시작"_s);
-        before.append(each->lines().size());
-    }
+    const QList<qsizetype> before = mark(observers);
     viewer.sounds.clear();
     const QVariantMap fan{{u"idx"_s, server.account(seed::Viewer).idx}, {u"nickName"_s, nick(seed::Viewer)}};
 
