@@ -58,6 +58,12 @@ const QStringList PutOut{u"kickOut"_s,   u"bugKickOut"_s, u"heartKickOut"_s,
 
 constexpr int CastersLevel = 5;
 
+// A series of a higher type holds these amounts longer on screen. The API does not know the series, so the line may.
+int seriesSponType(qint64 hearts)
+{
+    return hearts == 10 ? 1 : hearts == 50 ? 2 : hearts == 100 ? 3 : 0;
+}
+
 /// An action that a moderator writes into another user's record, and the members of it that count.
 struct Moderation {
     QString action;
@@ -118,6 +124,10 @@ std::optional<int> ChatRoom::addLineFrom(const QString& userId, QVariantMap line
         sender.remove(u"idx"_s);
         sender.remove(u"nickName"_s);
     }
+    if (line.value(u"action"_s) == u"pay"_s) {
+        dealTold(userId, line)->announced = true;
+        sender.insert(u"casterNick"_s, m_state.account(m_casterId).nick);
+    }
     line.insert(sender);
     return addLine(line);
 }
@@ -133,6 +143,7 @@ void ChatRoom::sendHearts(const QString& userId, qint64 hearts)
     Account& giver = accountOf(m_state, userId);
     Account& caster = m_state.account(m_casterId);
     const Deal deal = m_state.transfer(giver, caster, hearts, m_state.findChannel(m_code));
+    m_state.findDeal(deal.idx)->announced = true;
     addLine({{u"action"_s, u"pay"_s},
              {u"pay"_s, hearts},
              {u"id"_s, giver.id},
@@ -210,6 +221,8 @@ bool ChatRoom::maySay(const QString& userId, const QVariantMap& line) const
         return action == u"info" && Farewells.contains(code);
     if (action == u"notice")
         return false;
+    if (action == u"pay")
+        return dealTold(userId, line) != nullptr;
     if (action != u"info")
         return true;
 
@@ -218,6 +231,21 @@ bool ChatRoom::maySay(const QString& userId, const QVariantMap& line) const
     return sayer == Sayer::Anyone || (sayer == Sayer::Caster && standing == Standing::Caster)
            || (sayer == Sayer::Manager && standing == Standing::Manager)
            || (sayer == Sayer::CasterOrOperator && standing >= Standing::Caster);
+}
+
+// Every client shows a heart line at once, so it must tell of hearts that the sender gave here, and only once.
+Deal* ChatRoom::dealTold(const QString& userId, const QVariantMap& line) const
+{
+    Deal* deal = m_state.findDeal(line.value(u"dealIdx"_s).toString());
+    const Account* sender = m_state.findAccount(userId);
+    if (!deal || !sender || deal->announced || deal->fromId != userId || deal->toId != m_casterId
+        || deal->channelCode != m_code)
+        return nullptr;
+    const int sponType = line.value(u"sponType"_s).toInt();
+    const bool asGiven = line.value(u"pay"_s).toLongLong() == deal->hearts
+                         && (sponType == deal->sponType || sponType == seriesSponType(deal->hearts))
+                         && (line.value(u"sphYN"_s).toString() != u"Y" || sender->specialHeart);
+    return asGiven ? deal : nullptr;
 }
 
 ChatRoom::Standing ChatRoom::standingOf(const QString& userId) const

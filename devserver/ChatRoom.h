@@ -7,14 +7,16 @@
 namespace pavilo::devserver {
 
 struct Channel;
+struct Deal;
 struct State;
 
 /// The chat of one channel. Its public functions act as another client in the room would, or as the server itself.
 ///
 /// A client writes only what is its own: its record in the list object, the caster's flags, and the moderation
 /// actions that its standing allows into the records of those present. Lines are numbered and written by the server
-/// alone, and speak only for their sender. Records and lines carry the login of the connection that sent them, and the
-/// standing that the server holds for it. One who is put out says farewell, and a banned user is not let back in.
+/// alone, and speak only for their sender: a heart line, for hearts that the sender gave in this room, once. Records
+/// and lines carry the login of the connection that sent them, and the standing that the server holds for it. One who
+/// is put out says farewell, and a banned user is not let back in.
 class ChatRoom {
 public:
     static constexpr int HistoryLines = 1000;
@@ -66,6 +68,8 @@ private:
     Standing standingOf(const QString& userId) const;
     /// A line speaks only for its sender.
     bool maySay(const QString& userId, const QVariantMap& line) const;
+    /// The deal on record that a heart line tells of, as it was given, if it is the sender's and not yet told.
+    Deal* dealTold(const QString& userId, const QVariantMap& line) const;
     QVariant ownRecord(const QString& userId, const QVariant& record) const;
     std::optional<QVariant> admitToChat(const Peer& writer, const QString& slot, const QVariant& value) const;
     std::optional<QVariant> admitToList(const Peer& writer, const QString& slot, const QVariant& value) const;

@@ -50,6 +50,12 @@ Channel* State::findChannelOf(const QString& casterId)
     return findByMember(channels, &Channel::casterId, casterId);
 }
 
+Deal* State::findDeal(const QString& idx)
+{
+    const auto found = std::ranges::find(deals, idx, &Deal::idx);
+    return found == deals.end() ? nullptr : &*found;
+}
+
 Account& State::addAccount(Account account)
 {
     if (account.idx.isEmpty())
@@ -89,7 +95,8 @@ Deal State::transfer(Account& from, Account& to, qint64 hearts, Channel* channel
     to.fans[from.idx] += hearts;
     if (channel)
         channel->sponsors[from.idx] += hearts;
-    return deals.emplaceBack(Deal{QString::number(deals.size() + 1), from.id, to.id, hearts});
+    return deals.emplaceBack(
+        Deal{QString::number(deals.size() + 1), from.id, to.id, hearts, channel ? channel->code : QString()});
 }
 
 qint64 heartsForFanLevel(int level)

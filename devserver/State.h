@@ -71,6 +71,9 @@ struct Deal {
     QString fromId;
     QString toId;
     qint64 hearts = 0;
+    QString channelCode; ///< The broadcast that the hearts were given in, if any.
+    int sponType = 0;
+    bool announced = false; ///< Its heart line has been passed on.
 };
 
 /// Everything that the servers know. A change shows in the next answer; references stay valid until a removal.
@@ -96,6 +99,7 @@ struct State {
     Account* findAccountByIdx(const QString& idx);
     Channel* findChannel(const QString& code);
     Channel* findChannelOf(const QString& casterId);
+    Deal* findDeal(const QString& idx);
 
     Account& addAccount(Account account);
     /// Adds the caster's account too, if there is none.

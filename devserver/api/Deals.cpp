@@ -1,6 +1,5 @@
 #include "devserver/api/Routes.h"
 
-#include <algorithm>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -81,8 +80,10 @@ QVariantMap sponsor(const Context& context, Channel& channel)
 
     const Deal deal = context.state.transfer(viewer, context.state.account(channel.casterId), hearts, &channel);
     QVariantMap data = context.records.watch(channel, viewer);
-    data.insert(u"deal"_s,
-                QVariantMap{{u"idx"_s, deal.idx}, {u"userIdx"_s, viewer.idx}, {u"coin"_s, hearts}, {u"sponType"_s, 0}});
+    data.insert(u"deal"_s, QVariantMap{{u"idx"_s, deal.idx},
+                                       {u"userIdx"_s, viewer.idx},
+                                       {u"coin"_s, hearts},
+                                       {u"sponType"_s, deal.sponType}});
     return accepted(data);
 }
 
@@ -126,10 +127,9 @@ QVariantMap gift(const Context& context)
 QVariantMap checkValidDeal(const Context& context)
 {
     const Request& request = context.request;
-    const auto found = std::ranges::find(std::as_const(context.state.deals), request.param("dealIdx"), &Deal::idx);
-    const bool genuine = found != context.state.deals.cend() && found->fromId == request.param("fromUserId")
-                         && found->toId == context.session.userId
-                         && found->hearts == request.param("coin").toLongLong();
+    const Deal* deal = context.state.findDeal(request.param("dealIdx"));
+    const bool genuine = deal && deal->fromId == request.param("fromUserId") && deal->toId == context.session.userId
+                         && deal->hearts == request.param("coin").toLongLong();
     if (genuine)
         return accepted();
 

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <list>
+#include <span>
 
 using namespace Qt::StringLiterals;
 
@@ -99,6 +100,18 @@ protected:
         return {row.look.userNick, nameOf(row.look.levelBadge)};
     }
 
+    /// How many lines each observer shows, once all that came before is shown.
+    QList<qsizetype> mark(std::span<Participant* const> observers)
+    {
+        room.say(seed::Viewer2, u"시작"_s);
+        QList<qsizetype> shown;
+        for (Participant* each : observers) {
+            each->awaitLine(u"시작"_s);
+            shown.append(each->lines().size());
+        }
+        return shown;
+    }
+
     /// What the per-user menu on the user's row offers.
     QStringList offered(Participant& moderator, const QString& id)
     {
@@ -136,6 +149,62 @@ TEST_F(HostilePeer, CannotTurnTheRoomsModerationOnOthers)
     EXPECT_FALSE(server.channel(code).banned.contains(server.account(seed::Viewer).idx));
 }
 
+QVariantMap heartLine(const devserver::Deal& deal, QVariantMap members = {})
+{
+    QVariantMap line{{u"action"_s, u"pay"_s},
+                     {u"dealIdx"_s, deal.idx},
+                     {u"pay"_s, deal.hearts},
+                     {u"sponType"_s, 0},
+                     {u"sphYN"_s, u"N"_s}};
+    line.insert(members);
+    return line;
+}
+
+TEST_F(HostilePeer, AHeartLineTellsOnlyOfHeartsGivenHereOnce)
+{
+    Participant caster(server, seed::Caster, code), viewer(server, seed::Viewer, code);
+    // A viewer shows a heart line at once, the caster after its check.
+    std::array observers{&viewer, &caster};
+    for (Participant* each : observers)
+        each->join();
+    Intruder vip(server, seed::Vip, code);
+    const QList<qsizetype> before = mark(observers);
+    devserver::State& state = server.state();
+    devserver::Account& host = server.account(seed::Caster);
+    devserver::Account& giver = server.account(seed::Vip);
+    const devserver::Deal own = state.transfer(giver, host, 10, &server.channel(code));
+    const devserver::Deal victims = state.transfer(server.account(seed::Viewer), host, 20, &server.channel(code));
+    const devserver::Deal earlier =
+        state.transfer(giver, host, 30, &state.addChannel({.casterId = seed::Caster, .title = u"지난 방송"_s}));
+    const devserver::Deal gift = state.transfer(giver, host, 40);
+
+    const std::pair<const char*, QVariantMap> forgeries[] = {
+        {"no deal at all", {{u"action"_s, u"pay"_s}, {u"pay"_s, 500}}},
+        {"a deal that never was", heartLine({.idx = u"77"_s, .hearts = 500})},
+        {"another's deal", heartLine(victims)},
+        {"more than was given", heartLine(own, {{u"pay"_s, 1000}})},
+        {"a deal in another broadcast", heartLine(earlier)},
+        {"a gift", heartLine(gift)},
+    };
+    for (const auto& [forgery, line] : forgeries)
+        EXPECT_FALSE(vip.say(line)) << forgery;
+    EXPECT_TRUE(vip.say(heartLine(own, {{u"sphYN"_s, u"Y"_s}})));
+    EXPECT_FALSE(vip.say(heartLine(own))) << "told twice";
+    room.say(seed::Viewer2, u"끝"_s);
+
+    const QString told = nick(seed::Vip) + u"님께서 10개를 후원 하셨습니다."_s;
+    for (qsizetype each = 0; each < std::ssize(observers); ++each) {
+        Participant& observer = *observers[each];
+        observer.awaitLine(u"끝"_s);
+        observer.awaitLine(told);
+        EXPECT_EQ(observer.lines().mid(before[each]).filter(u"후원"_s), QStringList{told});
+        ASSERT_EQ(observer.hearts.size(), 1);
+        EXPECT_EQ(observer.hearts[0].sphYN, u"Y"_s);
+    }
+    EXPECT_EQ(server.http().count(u"checkValidDeal"_s), 1);
+    EXPECT_THAT(caster.kicks, IsEmpty());
+}
+
 TEST_F(HostilePeer, AForgedHeartLineGetsItsSenderKickedOut)
 {
     Participant caster(server, seed::Caster, code);
@@ -143,8 +212,8 @@ TEST_F(HostilePeer, AForgedHeartLineGetsItsSenderKickedOut)
     Intruder vip(server, seed::Vip, code);
     devserver::Account& victim = server.account(seed::Viewer);
     devserver::Account& host = server.account(seed::Caster);
-    const devserver::Deal victims = server.state().transfer(victim, host, 10);
-    const devserver::Deal own = server.state().transfer(server.account(seed::Vip), host, 10);
+    const devserver::Deal victims = server.state().transfer(victim, host, 10, &server.channel(code));
+    const devserver::Deal own = server.state().transfer(server.account(seed::Vip), host, 10, &server.channel(code));
 
     // Each in the name of the victim, who must never be the one kicked out.
     const std::pair<const char*, QVariantMap> lines[] = {
@@ -157,7 +226,10 @@ TEST_F(HostilePeer, AForgedHeartLineGetsItsSenderKickedOut)
         caster.kicks.clear();
         line.insert(
             {{u"action"_s, u"pay"_s}, {u"id"_s, victim.id}, {u"idx"_s, victim.idx}, {u"nickName"_s, victim.nick}});
-        vip.connection.call(u"addMessage"_s, {code, line});
+        EXPECT_FALSE(vip.say(line)) << forgery;
+        // As a server would pass it on that names the sender but vouches for no deal.
+        line.insert(room.vouchedFor(seed::Vip));
+        room.addLine(line);
         ASSERT_EVENTUALLY(caster.kicks.size() == 1) << forgery;
         EXPECT_EQ(server.http().last(u"checkValidDeal"_s).param("fromUserId"), seed::Vip) << forgery;
         EXPECT_EQ(caster.kicks[0].first.id, seed::Vip) << forgery;
@@ -236,12 +308,7 @@ TEST_F(HostilePeer, ALineSpeaksOnlyForItsSender)
     // After what the joins brought, such as the manager's entry and the caster's flags.
     for (Participant* each : observers)
         each->catchUp();
-    room.say(seed::Viewer2, u"시작"_s);
-    QList<qsizetype> before;
-    for (Participant* each : observers) {
-        each->awaitLine(u"시작"_s);
-        before.append(each->lines().size());
-    }
+    const QList<qsizetype> before = mark(observers);
     viewer.sounds.clear();
     const QVariantMap fan{{u"idx"_s, server.account(seed::Viewer).idx}, {u"nickName"_s, nick(seed::Viewer)}};
 

@@ -2,6 +2,8 @@
 #include "rtmp/SharedObject.h"
 #include "rtmp/Stream.h"
 
+#include <QJsonDocument>
+
 using namespace pavilo::devserver;
 using testing::Contains;
 
@@ -193,6 +195,19 @@ TEST_F(Chat, ALineSpeaksOnlyForItsSender)
         admin(server, seed::Admin);
     const auto info = [](const char* msgcode) { return QVariantMap{{"action", "info"}, {"msgcode", msgcode}}; };
     const QVariantMap text{{"action", "info"}, {"msg", "공지"}};
+    State& state = server.state();
+    Account& host = state.account(casterId);
+    Channel& here = server.channel(seed::FreeChannel);
+    const Deal vips = state.transfer(state.account(seed::Vip), host, 10, &here);
+    const Deal managers = state.transfer(state.account(seed::Manager), host, 20, &here);
+    const Deal earlier = state.transfer(state.account(seed::Vip), host, 30, &state.addChannel({.casterId = casterId}));
+    const Deal gift = state.transfer(state.account(seed::Vip), host, 40);
+    const auto pay = [](const Deal& deal, QVariantMap members = {}) {
+        QVariantMap line{
+            {"action", "pay"}, {"dealIdx", deal.idx}, {"pay", deal.hearts}, {"sponType", 0}, {"sphYN", "N"}};
+        line.insert(members);
+        return line;
+    };
     const struct {
         Visitor* sender;
         QVariantMap line;
@@ -216,12 +231,24 @@ TEST_F(Chat, ALineSpeaksOnlyForItsSender)
         {&caster, {{"action", "notice"}, {"msg", "공지"}}, false},
         {&admin, text, true},
         {&admin, info("hotFan"), false},
+        // A heart line tells of hearts that its sender gave in this broadcast, as given, once.
+        {&vip, {{"action", "pay"}, {"pay", 10}}, false},
+        {&vip, pay({.idx = "77", .hearts = 10}), false},
+        {&vip, pay(managers), false},
+        {&vip, pay(vips, {{"pay", 1000}}), false},
+        {&vip, pay(vips, {{"sponType", 2}}), false},
+        {&vip, pay(earlier), false},
+        {&vip, pay(gift), false},
+        {&manager, pay(managers, {{"sphYN", "Y"}}), false},
+        {&vip, pay(vips, {{"sponType", 1}, {"sphYN", "Y"}}), true},
+        {&vip, pay(vips), false},
+        {&manager, pay(managers, {{"pay", "20"}}), true},
     };
     const auto& lines = server.room(seed::FreeChannel).lines();
     for (const auto& [sender, line, heard] : cases) {
         const size_t before = lines.size();
         EXPECT_EQ(sender->call("addMessage", {seed::FreeChannel, line}).isValid(), heard)
-            << qPrintable(line["msgcode"].toString());
+            << QJsonDocument::fromVariant(line).toJson(QJsonDocument::Compact).toStdString();
         EXPECT_EQ(lines.size(), before + (heard ? 1 : 0));
     }
 }
@@ -271,8 +298,11 @@ TEST_F(Chat, LinesAndRecordsCarryTheirWritersLoginAndStanding)
                         {"permission", 5}});
         return members;
     };
+    // The hearts make a fan of the first level.
+    const Deal deal = server.state().transfer(server.account(vip.id), server.account(caster.id), 10,
+                                              &server.channel(seed::FreeChannel));
     const QVariantMap vouched{{"id", vip.id},        {"idx", vip.idx},   {"nickName", vip.nick},
-                              {"caster", caster.id}, {"manager", false}, {"permission", 0}};
+                              {"caster", caster.id}, {"manager", false}, {"permission", 1}};
     const auto standing = [&vouched](const QVariant& record) {
         QVariantMap members;
         for (const QString& name : vouched.keys())
@@ -280,7 +310,7 @@ TEST_F(Chat, LinesAndRecordsCarryTheirWritersLoginAndStanding)
         return members;
     };
 
-    hostile.call("addMessage", {seed::FreeChannel, claiming({{"action", "pay"}})});
+    hostile.call("addMessage", {seed::FreeChannel, claiming({{"action", "pay"}, {"dealIdx", deal.idx}, {"pay", 10}})});
     hostile.list.setValue(vip.id, claiming({{"action", "add"}, {"mute", false}}));
     const QVariantMap entered{{"action", "info"}, {"msgcode", "vipIn"}, {"idx", viewer.idx}, {"nickName", viewer.nick}};
     host.call("addMessage", {seed::FreeChannel, entered});
