@@ -127,6 +127,9 @@ std::optional<int> ChatRoom::addLineFrom(const QString& userId, QVariantMap line
     if (line.value(u"action"_s) == u"pay"_s) {
         dealTold(userId, line)->announced = true;
         sender.insert(u"casterNick"_s, m_state.account(m_casterId).nick);
+        // Only the special heart's holder has it drawn; a sender whose item has run out still gave the hearts.
+        if (!m_state.account(userId).specialHeart)
+            sender.insert(u"sphYN"_s, u"N"_s);
     }
     line.insert(sender);
     return addLine(line);
@@ -243,8 +246,7 @@ Deal* ChatRoom::dealTold(const QString& userId, const QVariantMap& line) const
         return nullptr;
     const int sponType = line.value(u"sponType"_s).toInt();
     const bool asGiven = line.value(u"pay"_s).toLongLong() == deal->hearts
-                         && (sponType == deal->sponType || sponType == seriesSponType(deal->hearts))
-                         && (line.value(u"sphYN"_s).toString() != u"Y" || sender->specialHeart);
+                         && (sponType == deal->sponType || sponType == seriesSponType(deal->hearts));
     return asGiven ? deal : nullptr;
 }
 

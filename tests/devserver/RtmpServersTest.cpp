@@ -239,10 +239,10 @@ TEST_F(Chat, ALineSpeaksOnlyForItsSender)
         {&vip, pay(vips, {{"sponType", 2}}), false},
         {&vip, pay(earlier), false},
         {&vip, pay(gift), false},
-        {&manager, pay(managers, {{"sphYN", "Y"}}), false},
         {&vip, pay(vips, {{"sponType", 1}, {"sphYN", "Y"}}), true},
         {&vip, pay(vips), false},
-        {&manager, pay(managers, {{"pay", "20"}}), true},
+        // The special heart is drawn only for its holder.
+        {&manager, pay(managers, {{"pay", "20"}, {"sphYN", "Y"}}), true},
     };
     const auto& lines = server.room(seed::FreeChannel).lines();
     for (const auto& [sender, line, heard] : cases) {
@@ -251,6 +251,7 @@ TEST_F(Chat, ALineSpeaksOnlyForItsSender)
             << QJsonDocument::fromVariant(line).toJson(QJsonDocument::Compact).toStdString();
         EXPECT_EQ(lines.size(), before + (heard ? 1 : 0));
     }
+    EXPECT_EQ(lines.back().value("sphYN"), "N");
 }
 
 TEST_F(Chat, OneWhoIsPutOutSaysFarewellAndIsNotLetBackIn)
