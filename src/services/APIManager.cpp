@@ -9,6 +9,8 @@ using namespace Qt::StringLiterals;
 namespace pavilo {
 namespace {
 
+const QString cannotOpen = u"페이지를 열 수 없습니다."_s;
+
 QString linkName(WebPage page)
 {
     // clang-format off
@@ -61,7 +63,11 @@ void APIManager::setLinkURL()
 
 void APIManager::openPage(WebPage page, QObject* owner, const std::function<void()>& then) const
 {
-    openUrl(QUrl(link_data.value(linkName(page))), owner, then);
+    // A link that start-up has not received opens nothing, and the tap must not seem to have been lost.
+    const QString link = link_data.value(linkName(page));
+    if (link.isEmpty())
+        return m_popups.alert(cannotOpen, owner, then);
+    openUrl(QUrl(link), owner, then);
 }
 
 void APIManager::openUrl(const QUrl& url, QObject* owner, const std::function<void()>& then) const
@@ -71,7 +77,7 @@ void APIManager::openUrl(const QUrl& url, QObject* owner, const std::function<vo
             then();
         return;
     }
-    m_popups.alert(u"페이지를 열 수 없습니다."_s, owner, then);
+    m_popups.alert(cannotOpen, owner, then);
 }
 
 QString APIManager::publicLink(WebPage page) const

@@ -58,6 +58,20 @@ TEST_F(DeviceHooks, APageThatCannotOpenSaysSo)
     EXPECT_TRUE(fake.device.openedUrls.isEmpty());
 }
 
+TEST_F(DeviceHooks, APageWhoseLinkStartUpDidNotGetSaysSo)
+{
+    client.startAs(seed::Viewer);
+    TestWindow window(client);
+    awaitLiveList(client);
+    // As after a refused first answer for the links, which start-up asks for again only at the next showing.
+    client.services().holders.link_data.clear();
+    window.click(server.channel(seed::FullChannel).title);
+    client.awaitMessage(u"풀방입니다.\n풀방 입장권을 구매 하시겠습니까?"_s);
+    window.click(u"구매하기"_s);
+    client.awaitMessage(u"페이지를 열 수 없습니다."_s);
+    EXPECT_TRUE(fake.device.openedUrls.isEmpty());
+}
+
 TEST_F(DeviceHooks, PushSwitchedOffRemovesTheRegistration)
 {
     client.services().store.setAutoPush(false);
