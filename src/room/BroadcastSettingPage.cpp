@@ -204,12 +204,16 @@ void BroadcastSettingPage::handOver()
             if (!m_services.functions.isEnding())
                 m_services.popups.alert(messages::badConnection, this);
         };
+        // Once there, the start goes on only if the client counts as being somewhere.
+        const auto arrived = [this, failed] {
+            if (m_services.holders.connect_app_url.isEmpty())
+                return failed();
+            handOver();
+        };
         AppService& app = m_services.appService;
         if (app.connecting())
-            return app.awaitConnection(
-                this, [this] { handOver(); }, failed);
-        return app.moveTo(
-            holders.version_data.serverApp, this, [this] { handOver(); }, failed);
+            return app.awaitConnection(this, arrived, failed);
+        return app.moveTo(holders.version_data.serverApp, this, arrived, failed);
     }
 
     const ChannelInfo record = channelRecord();
