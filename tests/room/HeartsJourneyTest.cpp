@@ -51,6 +51,20 @@ protected:
         window.click(u"confirmButton"_s);
     }
 
+    /// In a free room, a series from 1 to 4 hearts, confirmed.
+    BroadcastingViewPage& startSeries()
+    {
+        server.feed(seed::FreeChannel);
+        BroadcastingViewPage& room = watch(client, seed::FreeChannel);
+        openPopup();
+        window.click(u"연속 후원"_s);
+        fill(u"txtStartHeart"_s, u"1"_s);
+        fill(u"txtEndHeart"_s, u"4"_s);
+        window.click(u"sendButton"_s);
+        window.click(u"confirmButton"_s);
+        return room;
+    }
+
     QList<qint64> amountsSent()
     {
         QList<qint64> amounts;
@@ -106,14 +120,7 @@ TEST_F(RoomHeartsJourney, WaitForTheChatOnEntryAndThroughASwitch)
 
 TEST_F(RoomHeartsJourney, ASeriesStopsWhenTheChatIsLostAndSaysSo)
 {
-    server.feed(seed::FreeChannel);
-    BroadcastingViewPage& room = watch(client, seed::FreeChannel);
-    openPopup();
-    window.click(u"연속 후원"_s);
-    fill(u"txtStartHeart"_s, u"1"_s);
-    fill(u"txtEndHeart"_s, u"4"_s);
-    window.click(u"sendButton"_s);
-    window.click(u"confirmButton"_s);
+    BroadcastingViewPage& room = startSeries();
     ASSERT_EVENTUALLY(chatShows(room, heartLine(1)));
 
     server.kill(Server::Chat);
@@ -130,14 +137,7 @@ TEST_F(RoomHeartsJourney, ASeriesStopsWhenTheChatIsLostAndSaysSo)
 
 TEST_F(RoomHeartsJourney, AStepAcceptedAfterTheChatWasLostIsToldWithTheSeriesEnd)
 {
-    server.feed(seed::FreeChannel);
-    BroadcastingViewPage& room = watch(client, seed::FreeChannel);
-    openPopup();
-    window.click(u"연속 후원"_s);
-    fill(u"txtStartHeart"_s, u"1"_s);
-    fill(u"txtEndHeart"_s, u"4"_s);
-    window.click(u"sendButton"_s);
-    window.click(u"confirmButton"_s);
+    BroadcastingViewPage& room = startSeries();
     ASSERT_EVENTUALLY(chatShows(room, heartLine(1)));
     devserver::Hold step = server.http().holdNext(u"dealLive/spon"_s);
     client.await([&] { return client.fake.clock.advance(1s), step.arrived(); }, u"the second step"_s);
