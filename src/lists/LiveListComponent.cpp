@@ -4,9 +4,7 @@
 #include "services/APIManager.h"
 #include "services/AppService.h"
 #include "services/GlobalFunctions.h"
-#include "services/Messages.h"
 #include "services/Services.h"
-#include "shell/PopupManager.h"
 
 namespace pavilo {
 
@@ -41,8 +39,7 @@ void LiveListComponent::init()
     // The next reload moves again, as the connection no longer counts as being anywhere.
     const auto failed = [this] {
         setReturning(false);
-        if (!services().functions.isEnding())
-            services().popups.alert(messages::badConnection, this);
+        services().functions.alertBadConnection(this);
     };
     services().appService.moveTo(holders.version_data.serverApp, this, fetch, failed);
 }

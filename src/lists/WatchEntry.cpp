@@ -296,8 +296,7 @@ void WatchEntry::startWatch(const QString& password)
     const auto failed = [&attempt] {
         if (WatchEntry* entry = attempt.finish())
             entry->end();
-        if (!attempt.services.functions.isEnding())
-            attempt.services.popups.alert(messages::badConnection);
+        attempt.services.functions.alertBadConnection();
     };
     // Connecting to no address would count as a lost server, and end the application.
     const QString& server = attempt.channel.serverApp;
@@ -333,8 +332,7 @@ void WatchEntry::requestStartWatchAPI(Attempt& attempt, const QString& action, c
         if (!entry)
             return;
         entry->end();
-        if (!attempt.services.functions.isEnding())
-            attempt.services.popups.alert(messages::badConnection);
+        attempt.services.functions.alertBadConnection();
     };
     services.api.send(Label::DealLive, fields, &attempt, answered, faultHandler);
 }

@@ -201,8 +201,7 @@ void BroadcastSettingPage::handOver()
     if (holders.connect_app_url.isEmpty() && !holders.version_data.serverApp.isEmpty()) {
         const auto failed = [this] {
             m_starting = false;
-            if (!m_services.functions.isEnding())
-                m_services.popups.alert(messages::badConnection, this);
+            m_services.functions.alertBadConnection(this);
         };
         // Once there, the start goes on only if the client counts as being somewhere.
         const auto arrived = [this, failed] {

@@ -165,6 +165,12 @@ void GlobalFunctions::endsLoginIfAccepted(QObject& request)
     connect(&request, &QObject::destroyed, this, [this] { --m_loginEnders; });
 }
 
+void GlobalFunctions::alertBadConnection(QObject* owner)
+{
+    if (!isEnding())
+        m_services.popups.alert(messages::badConnection, owner);
+}
+
 bool GlobalFunctions::broadCastCall()
 {
     Application& app = m_services.app;

@@ -57,6 +57,8 @@ public:
     void appClose();
     /// The application is closing, or shows why it is about to; that message must stay.
     bool isEnding() const { return m_fatal || m_closing; }
+    /// Says that a request or a move failed on the way, unless the client is ending and its own message stands.
+    void alertBadConnection(QObject* owner = nullptr);
 
 signals:
     /// The login has ended, and what shows the user is to show a guest.
