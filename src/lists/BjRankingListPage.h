@@ -6,7 +6,8 @@
 
 namespace pavilo {
 
-/// The ranking tab's page.
+/// The ranking tab's page. The four rankings, in the order of the type bar, and what a row shows of each are
+/// `rankingTypes` and `RankingRow` (lists/RankingRow.h).
 class BjRankingListPage : public pavilo::ListPage {
     Q_OBJECT
     QML_ELEMENT

@@ -30,6 +30,18 @@ void MainNaviPage::rereadUser()
         m_services.functions.requestUserInfoAPI();
 }
 
+QVariantList MainNaviPage::entries()
+{
+    const auto entry = [](const QString& link, const QString& image, const QString& title) {
+        return QVariantMap{{u"link"_s, link}, {u"image"_s, image}, {u"title"_s, title}};
+    };
+    // The league ("vorlinga"), replay ("vod") and "mybj" entries show in no edition, so they are not here.
+    return {entry(u"live"_s, u"live"_s, u"라이브"_s),       entry(u"ranking"_s, u"trophy"_s, u"BJ 랭킹"_s),
+            entry(u"favor"_s, u"star"_s, u"즐겨찾기"_s),    entry(u"broSet"_s, u"video"_s, u"방송하기"_s),
+            entry(u"item"_s, u"store"_s, u"아이템 구매"_s), entry(u"mobile"_s, u"user"_s, u"마이페이지"_s),
+            entry(u"app"_s, u"settings"_s, u"설정"_s)};
+}
+
 bool MainNaviPage::handleBackKey()
 {
     pop();

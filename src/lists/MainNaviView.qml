@@ -38,15 +38,7 @@ Rectangle {
             y: userCard.height + Theme.spaceSmall
 
             Repeater {
-                model: ListModel {
-                    ListElement { link: "live"; image: "live"; title: "라이브" }
-                    ListElement { link: "ranking"; image: "trophy"; title: "BJ 랭킹" }
-                    ListElement { link: "favor"; image: "star"; title: "즐겨찾기" }
-                    ListElement { link: "broSet"; image: "video"; title: "방송하기" }
-                    ListElement { link: "item"; image: "store"; title: "아이템 구매" }
-                    ListElement { link: "mobile"; image: "user"; title: "마이페이지" }
-                    ListElement { link: "app"; image: "settings"; title: "설정" }
-                }
+                model: view.page.entries
 
                 NaviList {
                     width: view.width

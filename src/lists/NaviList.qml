@@ -5,14 +5,13 @@ import Pavilo.Skin
 MenuRow {
     id: row
 
-    required property string image
-    required property string title
-    required property string link
+    required property var modelData
     required property int index
+    readonly property string link: modelData.link
 
     implicitHeight: Theme.rowHeight
-    icon.name: image
-    text: title
+    icon.name: modelData.image
+    text: modelData.title
     onClicked: {
         lit = true;
         fillColor = Theme.brandSoft;

@@ -1,5 +1,6 @@
 // The entry checks run in three places: GlobalFunctions::broadCastCall guards the tabs' entries first (login, no open
 // room, mobile data), begin() and checkViewLive() here do the rest, and WatchPolicy.cpp says how the five lists differ.
+// A payment whose answer cannot be read reads the balance again, as a heart spend does (hearts/SpendingPopup.cpp).
 #include "lists/WatchEntry.h"
 
 #include "model/GlobalVars.h"
@@ -43,6 +44,14 @@ void refusedLate(Services& services, const WatchPolicy& policy, const Answer& an
     if (!offersStore(policy, code))
         return services.popups.alert(answer.message);
     services.functions.offerCoinStore(answer.message);
+}
+
+/// The server may have taken the hearts all the same: the user hears that the entry failed, and the balance shows
+/// what it holds now.
+void paidUnread(Services& services)
+{
+    services.popups.alert(messages::noAnswer);
+    services.functions.requestUserInfoAPI();
 }
 
 ChannelInfo completed(const WatchPolicy& policy, ChannelInfo channel, const WatchData::Media& media)
@@ -316,13 +325,16 @@ void WatchEntry::requestStartWatchAPI(Attempt& attempt, const QString& action, c
         fields.add(field, value);
 
     // A client that is ending opens nothing, and its message stays.
-    const auto answered = [&attempt](const Answer& answer) {
+    const bool pays = action == u"spon";
+    const auto answered = [&attempt, pays](const Answer& answer) {
         WatchEntry* entry = attempt.finish();
         if (attempt.services.functions.isEnding()) {
             if (entry)
                 entry->end();
             return;
         }
+        if (!answer && pays)
+            paidUnread(attempt.services);
         if (entry)
             return entry->watchResultHandler(answer);
         attempt.answeredLate(answer);

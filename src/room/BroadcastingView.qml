@@ -120,7 +120,7 @@ GroundedView {
         y: view.page.orientation.turned ? overlay.y : view.split ? tabGroup.y : view.height / 3
         width: view.page.orientation.turned ? view.overWidth / 2 : view.overWidth
         height: view.floor - y
-        ranking: view.page.sponRankingPopup
+        ranking: view.page.sponRankingPanel
     }
 
     ChattingUserMenu {

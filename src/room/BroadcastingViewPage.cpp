@@ -83,8 +83,8 @@ void BroadcastingViewPage::connectChat()
     connect(&m_chat, &Chat::heartShown, this, [this](const ChatLine& line) {
         m_hearts.setHeartAction(line.pay, line.user.id, line.sphYN == u"Y", line.sponType);
     });
-    connect(&m_chat, &Chat::detached, &m_sponRanking, &SponRankingPopup::hide);
-    connect(&m_sponRanking, &SponRankingPopup::sendRequested, &m_chat, &Chat::sendSponRanking);
+    connect(&m_chat, &Chat::detached, &m_sponRanking, &SponRankingPanel::hide);
+    connect(&m_sponRanking, &SponRankingPanel::sendRequested, &m_chat, &Chat::sendSponRanking);
     connect(&m_orientation, &RoomOrientation::changed, this,
             [this] { m_chat.setCurrentOrient(m_services.device.orientation()); });
 

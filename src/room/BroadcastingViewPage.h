@@ -13,7 +13,7 @@
 #include "room/RoomOrientation.h"
 #include "room/RoomTick.h"
 #include "room/RoomVideo.h"
-#include "room/SponRankingPopup.h"
+#include "room/SponRankingPanel.h"
 #include "shell/Page.h"
 
 namespace pavilo {
@@ -39,7 +39,7 @@ class BroadcastingViewPage : public pavilo::SubPage {
     Q_PROPERTY(pavilo::ScrollingList* rankingScrolling READ rankingScrolling CONSTANT)
     Q_PROPERTY(pavilo::ChattingComponent* chatComponent READ chatComponent CONSTANT)
     Q_PROPERTY(pavilo::ChattingUserPopup* userPopup READ userPopup CONSTANT)
-    Q_PROPERTY(pavilo::SponRankingPopup* sponRankingPopup READ sponRankingPopup CONSTANT)
+    Q_PROPERTY(pavilo::SponRankingPanel* sponRankingPanel READ sponRankingPanel CONSTANT)
 
 public:
     BroadcastingViewPage(Services& services, PageStack& stack);
@@ -76,7 +76,7 @@ public:
     ScrollingList* rankingScrolling() { return &m_events.rankingScrolling(); }
     ChattingComponent* chatComponent() { return &m_chat; }
     ChattingUserPopup* userPopup() { return &m_moderation.userPopup(); }
-    SponRankingPopup* sponRankingPopup() { return &m_sponRanking; }
+    SponRankingPanel* sponRankingPanel() { return &m_sponRanking; }
 
 signals:
     void stateChanged();
@@ -116,7 +116,7 @@ private:
     BroadcasterBadges m_badges;
     ChattingComponent m_chat;
     RoomModeration m_moderation;
-    SponRankingPopup m_sponRanking;
+    SponRankingPanel m_sponRanking;
     CasterBroadcast m_broadcast;
     RoomExit m_exit;
 };

@@ -90,7 +90,7 @@ Item {
             height: parent.height
             icon.name: "trophy"
             text: "후원순위"
-            onClicked: area.page.sponRankingPopup.clickViewSponRanking()
+            onClicked: area.page.sponRankingPanel.clickViewSponRanking()
         }
 
         Item {

@@ -10,9 +10,9 @@ import Pavilo.Room
 T.Pane {
     id: view
 
-    required property SponRankingPopup ranking
+    required property SponRankingPanel ranking
 
-    objectName: "sponRankingPopup"
+    objectName: "sponRankingPanel"
     visible: ranking.shown
     padding: Theme.space
 

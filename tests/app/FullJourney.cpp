@@ -218,8 +218,8 @@ void FullJourney::hearOthers(const QString& code)
     drawLines(u"notices"_s);
     finishStep(u"polled"_s, 1s);
     finishStep(u"ticker"_s, 10s);
-    inRoom(u"sponsors"_s, [](Room& room) { room.sponRankingPopup()->clickViewSponRanking(); });
-    inRoom(u"sponsors-line"_s, [](Room& room) { room.sponRankingPopup()->send(); });
+    inRoom(u"sponsors"_s, [](Room& room) { room.sponRankingPanel()->clickViewSponRanking(); });
+    inRoom(u"sponsors-line"_s, [](Room& room) { room.sponRankingPanel()->send(); });
 }
 
 void FullJourney::spendHearts()

@@ -27,6 +27,11 @@ protected:
     {
         id.isEmpty() ? client.startAsGuest() : client.startAs(id);
         awaitLiveList(client);
+        makeEntry();
+    }
+
+    void makeEntry()
+    {
         entry = std::make_unique<WatchEntry>(client.services(), GetParam());
         QObject::connect(entry.get(), &WatchEntry::accepted, [this](const Admission& admission) {
             rooms << admission.channel;
@@ -264,6 +269,40 @@ TEST_P(Entry, AnOfferConfirmedWhileAnotherEntryIsOnItsWaySpendsNothing)
     client.confirm();
     awaitRoom();
     EXPECT_EQ(server.account(seed::Viewer).hearts, 90);
+}
+
+// The server has taken the hearts and answers with something that is no answer, whether or not its list is still there.
+TEST_P(Entry, APaymentWhoseAnswerCannotBeReadSaysSoAndReadsTheBalanceAgain)
+{
+    server.account(seed::Viewer).hearts = 100;
+    start();
+    qint64 hearts = 100;
+    for (const bool listGone : {false, true}) {
+        SCOPED_TRACE(listGone ? "after its list" : "with its list");
+        server.channel(seed::PaidChannel).sponsors.clear();
+        tap(seed::PaidChannel);
+        awaitBox();
+        http().editNext(spon, [](QVariant& answer) { answer = QVariantList{answer}; });
+        client.confirm();
+        if (listGone)
+            entry.reset();
+
+        hearts -= 10;
+        client.awaitMessage(messages::noAnswer);
+        client.confirm();
+        ASSERT_EVENTUALLY(holders().login_data->coinHave == hearts);
+        EXPECT_EQ(server.account(seed::Viewer).hearts, hearts);
+        EXPECT_TRUE(rooms.isEmpty());
+        EXPECT_FALSE(client.services().vars.watch_request);
+        EXPECT_TRUE(!entry || !entry->busy());
+    }
+
+    // What was paid for is entered without paying again.
+    makeEntry();
+    tap(seed::PaidChannel);
+    awaitRoom();
+    EXPECT_EQ(server.account(seed::Viewer).hearts, hearts);
+    EXPECT_EQ(http().count(spon), 2);
 }
 
 class LiveEntry : public Entry { };

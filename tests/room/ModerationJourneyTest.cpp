@@ -117,9 +117,9 @@ TEST_F(ModerationJourney, TapsOnWhatCoversTheChatDoNotReachItsLines)
     window->click(u"report"_s);
     window->click(u"cancelButton"_s);
     window->click(u"sponRankingButton"_s);
-    window->await(u"sponRankingPopup"_s);
-    window->click(u"sponRankingPopup"_s);
-    window->click(room->sponRankingPopup()->title());
+    window->await(u"sponRankingPanel"_s);
+    window->click(u"sponRankingPanel"_s);
+    window->click(room->sponRankingPanel()->title());
     window->click(u"closeRankingButton"_s);
     EXPECT_EQ(taps, 0);
 
@@ -135,12 +135,12 @@ TEST_F(ModerationJourney, TheSponsorRankingGoesIntoTheChat)
     for (const char* id : seed::Regulars)
         chat().sendHearts(QString::fromLatin1(id), hearts /= 2);
     window->click(u"sponRankingButton"_s);
-    window->await(u"sponRankingPopup"_s);
+    window->await(u"sponRankingPanel"_s);
     client.fake.clock.advance(10'000);
     window->screenshotBothWays(u"sponsors"_s);
     window->click(u"sendRankingButton"_s);
-    EXPECT_FALSE(window->find(u"sponRankingPopup"_s));
-    window->await(room->sponRankingPopup()->title());
+    EXPECT_FALSE(window->find(u"sponRankingPanel"_s));
+    window->await(room->sponRankingPanel()->title());
     window->screenshot(u"sponsors-line"_s);
 }
 

@@ -63,7 +63,7 @@ TEST_F(Sponsoring, AForgedHeartLineGetsItsSenderKickedOut)
 TEST_F(Sponsoring, TheRankingTogglesAndGoesIntoEverybodysChat)
 {
     const QString request = u"mediaGetTopRanking"_s;
-    SponRankingPopup& panel = *room(caster).sponRankingPopup();
+    SponRankingPanel& panel = *room(caster).sponRankingPanel();
     panel.clickViewSponRanking();
     caster.awaitMessage(u"후원한 시청자가 없습니다."_s);
     caster.confirm();

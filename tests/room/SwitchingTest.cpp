@@ -286,6 +286,37 @@ TEST_F(Switching, OnlyAnAcceptedEntrySwitchesAndASentOneAlwaysDoes)
     EXPECT_EQ(server.http().count(u"dealLive/spon"_s), 1);
 }
 
+// The server takes the fee and answers with something that is no answer: the viewer hears of it, the room stays, and
+// the balance is what the server holds, so the next tap enters without paying again.
+TEST_F(Switching, APaidSwitchWhoseAnswerCannotBeReadSaysSoAndReadsTheBalance)
+{
+    server.account(seed::Viewer).hearts = 100;
+    start({seed::FreeChannel, seed::PaidChannel});
+    TestWindow window(client);
+    window.click(u"segment1"_s);
+    LiveList& list = *room->lists()->liveListComponent();
+    awaitRows(client, list);
+    QMetaObject::invokeMethod(&window.await(u"rows"_s), "positionViewAtIndex",
+                              Q_ARG(int, rowOf(list, seed::PaidChannel)), Q_ARG(int, 1 /* ListView.Center */));
+    const QString paid = server.channel(seed::PaidChannel).title;
+    window.click(paid);
+    window.await(u"유료 방송입니다.\n하트 10개를 내고 입장하시겠습니까?"_s);
+    server.http().editNext(u"dealLive/spon"_s, [](QVariant& answer) { answer = QVariantList{answer}; });
+    window.click(u"confirmButton"_s);
+
+    window.await(u"서버가 응답하지 않습니다."_s);
+    ASSERT_EVENTUALLY(client.services().holders.login_data->coinHave == 90);
+    window.screenshot(u"room-paid-unread"_s);
+    window.click(u"confirmButton"_s);
+    EXPECT_EQ(room->channelInfo().idx, seed::FreeChannel);
+    EXPECT_TRUE(room->play_on());
+
+    window.click(paid);
+    awaitChannel(seed::PaidChannel);
+    EXPECT_EQ(server.account(seed::Viewer).hearts, 90);
+    EXPECT_EQ(server.http().count(u"dealLive/spon"_s), 1);
+}
+
 TEST_F(Switching, ASwitchPaidForJustBeforeLeavingOpensItsRoomAfterwards)
 {
     start({seed::FreeChannel, seed::PaidChannel});

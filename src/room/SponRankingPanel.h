@@ -10,7 +10,7 @@ struct Answer;
 struct Services;
 
 /// The panel of the broadcast's top sponsors, and the request that fills it.
-class SponRankingPopup : public QObject {
+class SponRankingPanel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the room")
@@ -19,7 +19,7 @@ class SponRankingPopup : public QObject {
     Q_PROPERTY(QVariantList rows READ rows NOTIFY changed)
 
 public:
-    explicit SponRankingPopup(Services& services);
+    explicit SponRankingPanel(Services& services);
 
     bool isShown() const { return m_shown; }
     QString title() const { return m_title; }

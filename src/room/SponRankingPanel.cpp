@@ -1,4 +1,4 @@
-#include "room/SponRankingPopup.h"
+#include "room/SponRankingPanel.h"
 
 #include "chat/SponRanking.h"
 #include "model/Value.h"
@@ -11,12 +11,12 @@ using namespace Qt::StringLiterals;
 
 namespace pavilo {
 
-SponRankingPopup::SponRankingPopup(Services& services)
+SponRankingPanel::SponRankingPanel(Services& services)
     : m_services(services)
 {
 }
 
-void SponRankingPopup::clickViewSponRanking()
+void SponRankingPanel::clickViewSponRanking()
 {
     const auto& room = m_services.holders.channel_now_data;
     if (!room)
@@ -29,20 +29,20 @@ void SponRankingPopup::clickViewSponRanking()
                                 });
 }
 
-void SponRankingPopup::send()
+void SponRankingPanel::send()
 {
     emit sendRequested();
     hide();
 }
 
-void SponRankingPopup::hide()
+void SponRankingPanel::hide()
 {
     m_shown = false;
     m_rows.clear();
     emit changed();
 }
 
-void SponRankingPopup::mediaGetTopRankingHandler(const Answer& answer)
+void SponRankingPanel::mediaGetTopRankingHandler(const Answer& answer)
 {
     if (!answer.accepted())
         return m_services.popups.alert(answer.message, this);
