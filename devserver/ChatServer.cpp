@@ -67,18 +67,21 @@ void ChatServer::handleSharedObject(Peer& peer, const rtmp::SharedObjectMessage&
     if (found == m_rooms.end())
         return;
     ChatRoom& room = found->second;
+    using Type = rtmp::SharedObjectEvent::Type;
     const bool putOut = room.isPutOut(peer.userId) || room.isDismissed(peer);
-    const bool listed = room.list.data().contains(peer.userId);
+    bool wroteOwnSlot = false;
     for (SharedSlots* object : {&room.chat, &room.list}) {
         if (object->name() != message.name)
             continue;
         for (const rtmp::SharedObjectEvent& request : message.events) {
-            if (request.type != rtmp::SharedObjectEvent::Type::Use || !putOut)
+            wroteOwnSlot |= object == &room.list && request.name == peer.userId
+                            && (request.type == Type::RequestChange || request.type == Type::RequestRemove);
+            if (request.type != Type::Use || !putOut)
                 object->handle(peer, request);
         }
     }
-    // The farewell is the connection's last word in the room, and it is told nothing more.
-    if (putOut && listed && !room.list.data().contains(peer.userId))
+    // The deletion of the slot is the farewell, the connection's last word in the room, and it is told nothing more.
+    if (putOut && wroteOwnSlot && !room.list.data().contains(peer.userId))
         hangUp(peer);
 }
 
