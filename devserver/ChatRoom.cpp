@@ -45,13 +45,16 @@ const QHash<QString, Sayer> InfoCodes{
     {u"managerIn"_s, Sayer::Manager}, {u"managerOn"_s, Sayer::Manager},
     {u"topRanking"_s, Sayer::Anyone},
     // These speak of their sender, whose name is ours to set.
-    {u"casterKickOut"_s, Sayer::Anyone}, {u"heartKickOut"_s, Sayer::Anyone}, {u"heartCasterKickOut"_s, Sayer::Anyone},
-    {u"adminKickOut"_s, Sayer::Anyone}, {u"userBlock"_s, Sayer::Anyone}, {u"managerOff"_s, Sayer::Anyone},
-    {u"recommend"_s, Sayer::Anyone}, {u"muteOn"_s, Sayer::Anyone}, {u"muteOff"_s, Sayer::Anyone},
+    {u"managerOff"_s, Sayer::Anyone}, {u"recommend"_s, Sayer::Anyone}, {u"muteOn"_s, Sayer::Anyone},
+    {u"muteOff"_s, Sayer::Anyone},
+};
+// What one who is put out says on the way out, by the action in their slot. Everybody reads it as the moderator's
+// or the operator's word, so nobody else says it.
+const QHash<QString, QString> Farewells{
+    {u"casterKickOut"_s, u"kickOut"_s}, {u"heartKickOut"_s, u"heartKickOut"_s},
+    {u"heartCasterKickOut"_s, u"heartKickOut"_s}, {u"userBlock"_s, u"userBlock"_s}, {u"adminKickOut"_s, u"userBlock"_s},
 };
 // clang-format on
-// What a user who has been put out still says on the way out.
-const QStringList Farewells{u"casterKickOut"_s, u"heartKickOut"_s, u"userBlock"_s};
 // Actions in a user's slot that end the visit.
 const QStringList PutOut{u"kickOut"_s,   u"bugKickOut"_s, u"heartKickOut"_s,
                          u"userBlock"_s, u"userFlick"_s,  u"userUpdate"_s};
@@ -68,6 +71,7 @@ int seriesSponType(qint64 hearts)
 struct Moderation {
     QString action;
     bool managersMay;
+    bool onManagers;     ///< May be written into a manager's record.
     bool replaces;       ///< The action alone takes the record's place; otherwise it is laid over the record.
     QStringList members; ///< Taken from what was written.
 };
@@ -75,11 +79,11 @@ struct Moderation {
 // An appointment is made through the API, so the "manager" write only tells the room of it.
 // clang-format off
 const Moderation Moderations[] = {
-    {u"kickOut"_s, true, true, {}},
-    {u"bugKickOut"_s, true, true, {}},
-    {u"heartKickOut"_s, true, true, {}},
-    {u"userMute"_s, true, false, {u"mute"_s}},
-    {u"manager"_s, false, false, {}},
+    {u"kickOut"_s, true, false, true, {}},
+    {u"bugKickOut"_s, true, false, true, {}},
+    {u"heartKickOut"_s, true, false, true, {}},
+    {u"userMute"_s, true, false, false, {u"mute"_s}},
+    {u"manager"_s, false, true, false, {}},
 };
 // clang-format on
 
@@ -90,10 +94,12 @@ ChatRoom::ChatRoom(State& state, const Channel& channel, const Rewrite& rewrite)
            [this](const Peer& writer, const QString& slot, const QVariant& value) {
                return admitToChat(writer, slot, value);
            })
-    , list(u"%1_%2_list"_s.arg(channel.code, channel.partnerCode), rewrite,
-           [this](const Peer& writer, const QString& slot, const QVariant& value) {
-               return admitToList(writer, slot, value);
-           })
+    , list(
+          u"%1_%2_list"_s.arg(channel.code, channel.partnerCode), rewrite,
+          [this](const Peer& writer, const QString& slot, const QVariant& value) {
+              return admitToList(writer, slot, value);
+          },
+          [this](const QString& slot, const QVariant& value) { listStored(slot, value); })
     , m_state(state)
     , m_code(channel.code)
     , m_casterId(channel.casterId)
@@ -117,6 +123,8 @@ std::optional<int> ChatRoom::addLineFrom(const QString& userId, QVariantMap line
 {
     if (!maySay(userId, line))
         return std::nullopt;
+    if (line.value(u"action"_s) == u"info"_s && Farewells.contains(line.value(u"msgcode"_s).toString()))
+        m_farewellsDue.remove(userId);
     const bool announcement = userId == m_casterId && line.value(u"action"_s) == u"info"_s
                               && Announcements.contains(line.value(u"msgcode"_s).toString());
     QVariantMap sender = vouchedFor(userId);
@@ -165,6 +173,15 @@ void ChatRoom::join(const QString& userId, const QVariantMap& changes)
     QVariantMap record = userRecord(userId);
     record.insert(changes);
     list.set(userId, record);
+}
+
+bool ChatRoom::enter(const QString& userId, const QVariant& record)
+{
+    // A slot that puts its user out stays as it was written.
+    const std::optional<QVariant> own = isPutOut(userId) ? std::nullopt : ownRecord(userId, record);
+    if (own)
+        list.set(userId, *own);
+    return own.has_value();
 }
 
 void ChatRoom::change(const QString& userId, const QVariantMap& changes)
@@ -216,12 +233,24 @@ bool ChatRoom::isPutOut(const QString& userId) const
     return bars(userId) || PutOut.contains(list.data().value(userId).toMap().value(u"action"_s).toString());
 }
 
+bool ChatRoom::isListed(const QString& userId) const
+{
+    return list.data().value(userId).toMap().contains(u"id"_s);
+}
+
+bool ChatRoom::farewellDue(const QString& userId, const QString& msgcode) const
+{
+    return m_farewellsDue.contains(userId)
+           && Farewells.value(msgcode) == list.data().value(userId).toMap().value(u"action"_s).toString();
+}
+
 bool ChatRoom::maySay(const QString& userId, const QVariantMap& line) const
 {
     const QString action = line.value(u"action"_s).toString();
     const QString code = line.value(u"msgcode"_s).toString();
-    if (bars(userId))
-        return action == u"info" && Farewells.contains(code);
+    const bool farewell = action == u"info" && Farewells.contains(code);
+    if (farewell || isPutOut(userId))
+        return farewell && farewellDue(userId, code);
     if (action == u"notice")
         return false;
     if (action == u"pay")
@@ -275,10 +304,11 @@ QVariantMap ChatRoom::vouchedFor(const QString& userId) const
             {u"permission"_s, isCaster ? CastersLevel : fanLevel(caster, idx)}};
 }
 
-QVariant ChatRoom::ownRecord(const QString& userId, const QVariant& record) const
+// Every client lists only a record, so a user who registered anything else could talk unlisted.
+std::optional<QVariant> ChatRoom::ownRecord(const QString& userId, const QVariant& record) const
 {
     if (record.typeId() != QMetaType::QVariantMap)
-        return record;
+        return std::nullopt;
     QVariantMap stamped = record.toMap();
     stamped.insert(vouchedFor(userId));
     return stamped;
@@ -300,11 +330,14 @@ std::optional<QVariant> ChatRoom::admitToChat(const Peer& writer, const QString&
 
 std::optional<QVariant> ChatRoom::admitToList(const Peer& writer, const QString& slot, const QVariant& value) const
 {
-    // One who is put out may only say farewell.
-    if (slot == writer.userId && isPutOut(writer.userId))
-        return value.isValid() ? std::nullopt : std::optional(value);
-    if (slot == writer.userId)
+    if (slot == writer.userId) {
+        // The deletion is the one write left to one who is put out: their farewell.
+        if (!value.isValid())
+            return value;
+        if (isPutOut(writer.userId) || isDismissed(writer))
+            return std::nullopt;
         return ownRecord(writer.userId, value);
+    }
     const Standing standing = standingOf(writer.userId);
     if (standing == Standing::Operator)
         return value;
@@ -315,6 +348,9 @@ std::optional<QVariant> ChatRoom::admitToList(const Peer& writer, const QString&
     const QString action = written.value(u"action"_s).toString();
     const Moderation* moderation = std::ranges::find(Moderations, action, &Moderation::action);
     if (moderation == std::end(Moderations) || (standing == Standing::Manager && !moderation->managersMay))
+        return std::nullopt;
+    // Every client spares a manager, whom the menu offers neither to kick out nor to mute.
+    if (!moderation->onManagers && standingOf(slot) != Standing::Viewer)
         return std::nullopt;
     // Like a mute or an appointment, a kick-out is for one who is here.
     QVariantMap record = list.data().value(slot).toMap();
@@ -329,6 +365,24 @@ std::optional<QVariant> ChatRoom::admitToList(const Peer& writer, const QString&
     }
     record.insert(vouchedFor(slot));
     return record;
+}
+
+void ChatRoom::listStored(const QString& slot, const QVariant& value)
+{
+    if (!PutOut.contains(value.toMap().value(u"action"_s).toString())) {
+        m_farewellsDue.remove(slot);
+        return;
+    }
+    m_farewellsDue.insert(slot);
+    // The change that puts the user out is the last that their connections hear of the room.
+    for (const SharedSlots* object : {&chat, &list}) {
+        for (Peer* peer : QList(object->subscribers())) {
+            if (peer->userId == slot) {
+                chat.silence(*peer);
+                list.silence(*peer);
+            }
+        }
+    }
 }
 
 QVariantMap ChatRoom::number(QVariantMap line)

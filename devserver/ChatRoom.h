@@ -2,6 +2,8 @@
 
 #include "devserver/SharedSlots.h"
 
+#include <QSet>
+
 #include <deque>
 
 namespace pavilo::devserver {
@@ -15,8 +17,10 @@ struct State;
 /// A client writes only what is its own: its record in the list object, the caster's flags, and the moderation
 /// actions that its standing allows into the records of those present. Lines are numbered and written by the server
 /// alone, and speak only for their sender: a heart line, for hearts that the sender gave in this room, once. Records
-/// and lines carry the login of the connection that sent them, and the standing that the server holds for it. One who
-/// is put out says farewell, and a banned user is not let back in.
+/// and lines carry the login of the connection that sent them, and the standing that the server holds for it. Nobody
+/// but an operator puts out or mutes a manager. The change that puts a user out is the last that their connection
+/// hears of the room: it may then say one farewell and delete the slot, which nobody else rewrites, and a banned user
+/// is not let back in.
 class ChatRoom {
 public:
     static constexpr int HistoryLines = 1000;
@@ -43,8 +47,8 @@ public:
     void sendHearts(const QString& userId, qint64 hearts);
     /// \a changes are laid over the user's record.
     void join(const QString& userId, const QVariantMap& changes = {});
-    /// A client's own registration.
-    void enter(const QString& userId, const QVariant& record) { list.set(userId, ownRecord(userId, record)); }
+    /// A client's own registration. False for a record that is no record, or a user who is put out.
+    bool enter(const QString& userId, const QVariant& record);
     void leave(const QString& userId) { list.set(userId, {}); }
     /// Writes a present user's record back with \a changes, such as {"action": "userMute", "mute": true}.
     void change(const QString& userId, const QVariantMap& changes);
@@ -61,6 +65,10 @@ public:
     bool bars(const QString& userId) const;
     /// Banned, or told to go by the own slot.
     bool isPutOut(const QString& userId) const;
+    /// The connection was there when its user was put out.
+    bool isDismissed(const Peer& peer) const { return chat.isSilenced(peer) || list.isSilenced(peer); }
+    /// The list holds the user's record, so every client shows who talks.
+    bool isListed(const QString& userId) const;
 
 private:
     enum class Standing { Viewer, Manager, Caster, Operator };
@@ -70,9 +78,12 @@ private:
     bool maySay(const QString& userId, const QVariantMap& line) const;
     /// The deal on record that a heart line tells of, as it was given, if it is the sender's and not yet told.
     Deal* dealTold(const QString& userId, const QVariantMap& line) const;
-    QVariant ownRecord(const QString& userId, const QVariant& record) const;
+    /// A farewell fits the put-out in the own slot, once.
+    bool farewellDue(const QString& userId, const QString& msgcode) const;
+    std::optional<QVariant> ownRecord(const QString& userId, const QVariant& record) const;
     std::optional<QVariant> admitToChat(const Peer& writer, const QString& slot, const QVariant& value) const;
     std::optional<QVariant> admitToList(const Peer& writer, const QString& slot, const QVariant& value) const;
+    void listStored(const QString& slot, const QVariant& value);
     QVariantMap number(QVariantMap line);
     void trim();
 
@@ -81,6 +92,7 @@ private:
     QString m_casterId;
     std::deque<QVariantMap> m_history;
     int m_lastNumber = 0;
+    QSet<QString> m_farewellsDue; ///< By slot.
 };
 
 } // namespace pavilo::devserver

@@ -36,19 +36,22 @@ std::optional<QVariant> ChatServer::handle(Peer& peer, const QString& name, cons
         return std::nullopt;
     ChatRoom& room = this->room(code);
     const QVariant second = arguments.value(1);
-    // One who is banned is let into the room no more, and heard only saying farewell.
-    if (room.bars(peer.userId) && name != u"addMessage")
+    // One who is put out is let into the room no more, and heard only saying farewell.
+    if ((room.isPutOut(peer.userId) || room.isDismissed(peer)) && name != u"addMessage")
         return std::nullopt;
 
     if (name == u"initSharedObject" && second == room.chat.name())
         return QVariant(room.chat.name());
     if (name == u"addClient" && second == room.list.name()) {
+        if (!room.enter(peer.userId, arguments.value(2)))
+            return std::nullopt;
         peer.channelCode = code;
-        room.enter(peer.userId, arguments.value(2));
         countUsers(code);
     } else if (name == u"addMessage") {
-        // Lines come from those in the room.
-        if (!room.chat.subscribers().contains(&peer) || !room.addLineFrom(peer.userId, second.toMap()))
+        // Lines come from those whom the room lists, and from one who was put out, saying farewell.
+        const bool listed =
+            peer.channelCode == code && room.chat.subscribers().contains(&peer) && room.isListed(peer.userId);
+        if (!(listed || room.isDismissed(peer)) || !room.addLineFrom(peer.userId, second.toMap()))
             return std::nullopt;
     } else if (name == u"getMessage") {
         room.resend(peer, second.toInt());
@@ -64,20 +67,22 @@ void ChatServer::handleSharedObject(Peer& peer, const rtmp::SharedObjectMessage&
     if (found == m_rooms.end())
         return;
     ChatRoom& room = found->second;
-    const bool putOut = room.isPutOut(peer.userId);
+    using Type = rtmp::SharedObjectEvent::Type;
+    const bool putOut = room.isPutOut(peer.userId) || room.isDismissed(peer);
+    bool wroteOwnSlot = false;
     for (SharedSlots* object : {&room.chat, &room.list}) {
         if (object->name() != message.name)
             continue;
         for (const rtmp::SharedObjectEvent& request : message.events) {
-            if (request.type != rtmp::SharedObjectEvent::Type::Use || !room.bars(peer.userId))
+            wroteOwnSlot |= object == &room.list && request.name == peer.userId
+                            && (request.type == Type::RequestChange || request.type == Type::RequestRemove);
+            if (request.type != Type::Use || !putOut)
                 object->handle(peer, request);
         }
     }
-    // Once the farewell is said, the room is no more to be heard either.
-    if (putOut && !room.list.data().contains(peer.userId)) {
-        room.chat.unsubscribe(peer);
-        room.list.unsubscribe(peer);
-    }
+    // The deletion of the slot is the farewell, the connection's last word in the room, and it is told nothing more.
+    if (putOut && wroteOwnSlot && !room.list.data().contains(peer.userId))
+        hangUp(peer);
 }
 
 void ChatServer::left(Peer& peer)

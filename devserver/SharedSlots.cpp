@@ -9,10 +9,11 @@ namespace pavilo::devserver {
 using Event = rtmp::SharedObjectEvent;
 using namespace Qt::StringLiterals;
 
-SharedSlots::SharedSlots(QString name, const Rewrite& rewrite, Guard guard)
+SharedSlots::SharedSlots(QString name, const Rewrite& rewrite, Guard guard, Stored stored)
     : m_name(std::move(name))
     , m_rewrite(rewrite)
     , m_guard(std::move(guard))
+    , m_stored(std::move(stored))
 {
 }
 
@@ -23,6 +24,8 @@ void SharedSlots::set(const QString& slot, const QVariant& value, const Peer* wr
     if (const qsizetype index = others.indexOf(writer); index >= 0)
         send({others.takeAt(index)}, {{Event::Type::Success, slot}});
     send(others, {event});
+    if (m_stored)
+        m_stored(slot, value);
 }
 
 void SharedSlots::set(const QList<std::pair<QString, QVariant>>& changes)
@@ -31,6 +34,10 @@ void SharedSlots::set(const QList<std::pair<QString, QVariant>>& changes)
     for (const auto& [slot, value] : changes)
         events.append(store(slot, value));
     send(m_subscribers, events);
+    for (const auto& [slot, value] : changes) {
+        if (m_stored)
+            m_stored(slot, value);
+    }
 }
 
 void SharedSlots::tell(Peer& peer, const QString& slot, const QVariant& value) const
@@ -43,9 +50,11 @@ void SharedSlots::handle(Peer& peer, const Event& request)
     const bool writing = request.type == Event::Type::RequestChange || request.type == Event::Type::RequestRemove;
     if (request.type == Event::Type::Use)
         return subscribe(peer);
-    if (request.type == Event::Type::Release)
-        return unsubscribe(peer);
-    if (!writing || !m_subscribers.contains(&peer))
+    if (request.type == Event::Type::Release) {
+        m_subscribers.removeOne(&peer);
+        return;
+    }
+    if (!writing || !(m_subscribers.contains(&peer) || isSilenced(peer)))
         return;
 
     const QVariant written =
@@ -61,8 +70,23 @@ void SharedSlots::handle(Peer& peer, const Event& request)
     send({&peer}, {{Event::Type::Status, u"SharedObject.WriteRefused"_s, u"error"_s}});
 }
 
+void SharedSlots::unsubscribe(Peer& peer)
+{
+    m_subscribers.removeOne(&peer);
+    m_silenced.removeOne(&peer);
+}
+
+void SharedSlots::silence(Peer& peer)
+{
+    m_subscribers.removeOne(&peer);
+    if (!isSilenced(peer))
+        m_silenced.append(&peer);
+}
+
 void SharedSlots::subscribe(Peer& peer)
 {
+    if (isSilenced(peer))
+        return;
     if (!m_subscribers.contains(&peer))
         m_subscribers.append(&peer);
     QList<Event> events{{Event::Type::UseSuccess}, {Event::Type::Clear}};
@@ -94,8 +118,10 @@ void SharedSlots::send(const QList<Peer*>& peers, const QList<Event>& events) co
     if (peers.isEmpty() || events.isEmpty())
         return;
     const rtmp::Message message = rtmp::SharedObjectMessage{m_name, m_version, false, events}.toMessage();
-    for (Peer* peer : peers)
-        peer->link->send(message);
+    for (Peer* peer : peers) {
+        if (!isSilenced(*peer))
+            peer->link->send(message);
+    }
 }
 
 } // namespace pavilo::devserver

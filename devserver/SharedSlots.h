@@ -18,8 +18,10 @@ public:
     /// What a client's write of a slot stores, or nothing to refuse it. A deletion comes as an invalid value.
     using Guard =
         std::function<std::optional<QVariant>(const Peer& writer, const QString& slot, const QVariant& value)>;
+    /// Told of every slot that was stored, once its subscribers have been sent it.
+    using Stored = std::function<void(const QString& slot, const QVariant& value)>;
 
-    SharedSlots(QString name, const Rewrite& rewrite, Guard guard);
+    SharedSlots(QString name, const Rewrite& rewrite, Guard guard, Stored stored = {});
 
     QString name() const { return m_name; }
     const QVariantMap& data() const { return m_data; }
@@ -35,7 +37,10 @@ public:
     void tell(Peer& peer, const QString& slot, const QVariant& value) const;
 
     void handle(Peer& peer, const rtmp::SharedObjectEvent& request);
-    void unsubscribe(Peer& peer) { m_subscribers.removeOne(&peer); }
+    void unsubscribe(Peer& peer);
+    /// The connection is sent nothing more and may not subscribe again; what it writes still goes to the guard.
+    void silence(Peer& peer);
+    bool isSilenced(const Peer& peer) const { return m_silenced.contains(&peer); }
 
 private:
     void subscribe(Peer& peer);
@@ -46,9 +51,11 @@ private:
     QString m_name;
     const Rewrite& m_rewrite;
     Guard m_guard;
+    Stored m_stored;
     QVariantMap m_data;
     quint32 m_version = 0;
     QList<Peer*> m_subscribers;
+    QList<const Peer*> m_silenced;
     int m_refusals = 0;
 };
 

@@ -39,7 +39,9 @@ QVariantMap block(const Context& context)
 
     const Account& user = context.user();
     const Account& caster = context.state.account(channel->casterId);
-    if (idx == caster.idx || !(user.admin || user.id == caster.id || caster.managers.contains(user.idx)))
+    // Every client spares a manager, and so does the chat.
+    const bool spared = idx == caster.idx || (caster.managers.contains(idx) && !user.admin);
+    if (spared || !(user.admin || user.id == caster.id || caster.managers.contains(user.idx)))
         return refused(u"권한이 없습니다."_s);
     // The muted user's own client keeps the five minutes.
     if (type != u"mute5")

@@ -33,6 +33,11 @@ constexpr Dismissal Dismissals[] = {
     {u"userUpdate", CloseType::UserUpdate},
 };
 
+bool putsOut(const ChatUser& record)
+{
+    return std::ranges::find(Dismissals, record.action, &Dismissal::action) != std::end(Dismissals);
+}
+
 } // namespace
 
 ChatRoster::ChatRoster(Services& services, rtmp::Connection& connection, const QString& name, QString ownId,
@@ -114,6 +119,11 @@ void ChatRoster::synchronise(const QList<rtmp::SlotChange>& changes)
             const ChatUser record = ChatUser::from(written);
             if (slot == m_ownId && !m_isCaster && !obey(record))
                 return;
+            // One who is put out is gone, whether or not their client ever deletes the slot.
+            if (slot != m_ownId && putsOut(record)) {
+                m_viewers.remove(slot);
+                continue;
+            }
             if (record.action == u"manager" && record.manager)
                 emit managerAppointed(record);
             if (m_viewers.apply(slot, record) && standingOf(record, m_casterId) == Standing::Fan)

@@ -8,6 +8,7 @@
 #include "services/APIManager.h"
 
 #include <array>
+#include <functional>
 #include <list>
 #include <span>
 
@@ -25,12 +26,15 @@ using testing::Pair;
 
 /// A logged-in user whose program writes whatever it likes.
 struct Intruder {
-    /// Registers with \a record and the id, unless the server refuses the room.
-    Intruder(DevServer& server, const QString& id, const QString& code, QVariantMap record = {})
+    /// Registers with \a record, and the id if it is an object, unless the server refuses the room. Registers
+    /// nothing without a record.
+    Intruder(DevServer& server, const QString& id, const QString& code, QVariant record = QVariantMap())
         : code(code)
         , chat(connection, code + u"_pavilo_chat"_s)
         , list(connection, code + u"_pavilo_list"_s)
     {
+        for (rtmp::SharedObject* object : {&chat, &list})
+            QObject::connect(object, &rtmp::SharedObject::synchronised, object, [this] { ++heard; });
         // The context goes with this frame: the server may close the connection at any time later.
         QObject context;
         bool opened = false;
@@ -42,9 +46,14 @@ struct Intruder {
             return;
         chat.open();
         list.open();
-        record.insert(u"id"_s, id);
-        connection.call(u"addClient"_s, {code, list.name(), record});
-        EXPECT_EVENTUALLY(list.isOpen() && list.data().contains(id));
+        if (record.typeId() == QMetaType::QVariantMap) {
+            QVariantMap members = record.toMap();
+            members.insert(u"id"_s, id);
+            record = members;
+        }
+        if (record.isValid())
+            registered = call(u"addClient"_s, {code, list.name(), record}).has_value();
+        EXPECT_EVENTUALLY(list.isOpen() && chat.isOpen() && list.data().contains(id) == registered);
     }
 
     /// Waits for the answer, and returns nothing for a refusal.
@@ -71,6 +80,8 @@ struct Intruder {
     rtmp::SharedObject chat;
     rtmp::SharedObject list;
     bool admitted = false;
+    bool registered = false;
+    int heard = 0; ///< Messages of either object.
 };
 
 QVariantMap info(const QString& msgcode, QVariantMap members = {})
@@ -343,16 +354,16 @@ TEST_F(HostilePeer, ALineSpeaksOnlyForItsSender)
     ASSERT_TRUE(room.addLineFrom(seed::Caster, info(u"kingFan"_s, fan)));
     ASSERT_TRUE(room.addLineFrom(seed::Manager, info(u"managerIn"_s)));
     ASSERT_TRUE(room.addLineFrom(seed::Admin, info({}, {{u"msg"_s, u"점검 안내"_s}})));
-    EXPECT_TRUE(vip.say(info(u"casterKickOut"_s)));
+    EXPECT_TRUE(vip.say(info(u"recommend"_s)));
     EXPECT_TRUE(vip.say(room.textLine(seed::Vip, u"끝"_s)));
     const QStringList shown{u"팬클럽 회장님 %1님께서 입장 하셨습니다."_s.arg(nick(seed::Viewer)),
                             u"%1 매니저 님께서 입장 하셨습니다."_s.arg(nick(seed::Manager)), u"점검 안내"_s,
-                            u"%1님께서 강제 퇴장 당하셨습니다."_s.arg(nick(seed::Vip)), u"끝"_s};
+                            u"%1님께서 추천 하셨습니다!"_s.arg(nick(seed::Vip)), u"끝"_s};
     for (qsizetype each = 0; each < std::ssize(observers); ++each) {
         observers[each]->awaitLine(u"끝"_s);
         EXPECT_EQ(observers[each]->lines().mid(before[each]), shown);
     }
-    EXPECT_THAT(viewer.sounds, ElementsAre(u"kingFan"_s, u"managerIn"_s, QString(), u"casterKickOut"_s));
+    EXPECT_THAT(viewer.sounds, ElementsAre(u"kingFan"_s, u"managerIn"_s, QString(), u"recommend"_s));
 }
 
 TEST_F(HostilePeer, ABannedUserIsNeitherHeardNorListedAgain)
@@ -373,14 +384,11 @@ TEST_F(HostilePeer, ABannedUserIsNeitherHeardNorListedAgain)
     EXPECT_EQ(room.list.data()[seed::Vip], kicked);
     EXPECT_FALSE(vip->say(room.textLine(seed::Vip, u"아직 있어요"_s)));
     EXPECT_FALSE(vip->call(u"getMessage"_s, {code, 1}));
-    // Its farewell is the last that the room hears of it, and it hears the room no more.
+    // Its farewell is the last that the room hears of it, and then the server hangs up.
     EXPECT_TRUE(vip->say(info(u"casterKickOut"_s)));
     vip->list.remove(seed::Vip);
-    ASSERT_EVENTUALLY(!room.list.data().contains(seed::Vip));
-    room.say(seed::Viewer, u"잘 가요"_s);
-    EXPECT_FALSE(vip->say(room.textLine(seed::Vip, u"숨었어요"_s)));
-    EXPECT_THAT(vip->chat.data().keys(),
-                Not(Contains(u"chatData%1"_s.arg(room.lines().back()[u"lastChatId"_s].toInt()))));
+    ASSERT_EVENTUALLY(!vip->connection.isConnected());
+    EXPECT_FALSE(room.list.data().contains(seed::Vip));
 
     // Nor does it come back.
     vip.reset();
@@ -399,6 +407,204 @@ TEST_F(HostilePeer, ABannedUserIsNeitherHeardNorListedAgain)
         EXPECT_EQ(each->lines().filter(u"왔어요"_s), QStringList());
         EXPECT_TRUE(each->lines().contains(u"%1님께서 강제 퇴장 당하셨습니다."_s.arg(nick(seed::Vip))));
     }
+}
+
+TEST_F(HostilePeer, WhateverPutsAUserOutTheSlotStaysAsWrittenAndTheRoomFallsSilent)
+{
+    Participant caster(server, seed::Caster, code), viewer(server, seed::Viewer, code),
+        manager(server, seed::Manager, code);
+    const std::array observers{&caster, &viewer, &manager};
+    for (Participant* each : observers)
+        each->join();
+    Intruder admin(server, seed::Admin, code);
+    const auto operatorWrites = [&admin](const QString& id, const QString& action) {
+        admin.list.setValue(id, QVariantMap{{u"action"_s, action}});
+    };
+    const struct {
+        const char* how;
+        QString id;
+        std::function<void()> putOut;
+        QString action;
+    } cases[] = {
+        {"a manager's kick-out without a ban", seed::Vip, [&] { manager.chat->memberKickOut(seed::Vip); },
+         u"kickOut"_s},
+        {"a ban", seed::Viewer2,
+         [&] {
+             caster.chat->kickout();
+             caster.client.awaitPopup<MemberKickOutPopUp>().kick(seed::Viewer2);
+         },
+         u"kickOut"_s},
+        {"the operator's block", u"nabi"_s, [&] { operatorWrites(u"nabi"_s, u"userBlock"_s); }, u"userBlock"_s},
+        {"the operator's flick", u"ssal"_s, [&] { operatorWrites(u"ssal"_s, u"userFlick"_s); }, u"userFlick"_s},
+    };
+    for (const auto& [how, id, putOut, action] : cases) {
+        SCOPED_TRACE(how);
+        Intruder intruder(server, id, code);
+        for (Participant* each : observers)
+            each->client.await([&] { return each->chat->viewers()->find(id) != nullptr; }, id);
+        putOut();
+        const QVariant written = QVariantMap{{u"action"_s, action}};
+        ASSERT_EVENTUALLY(intruder.list.value(id) == written);
+        intruder.heard = 0;
+        const int refusals = room.list.refusals();
+
+        // Its program registers afresh, writes its record back, subscribes again and talks on.
+        EXPECT_FALSE(intruder.call(u"addClient"_s, {code, intruder.list.name(), room.userRecord(id)}));
+        intruder.list.setValue(id, room.userRecord(id));
+        for (rtmp::SharedObject* object : {&intruder.chat, &intruder.list}) {
+            object->close();
+            object->open();
+        }
+        EXPECT_FALSE(intruder.say(room.textLine(id, u"아직 있어요"_s)));
+        room.say(seed::Viewer, u"들리나요"_s);
+        // Its answer comes after anything else that the server sent it.
+        EXPECT_FALSE(intruder.call(u"getMessage"_s, {code, room.lines().back()[u"lastChatId"_s]}));
+        EXPECT_EQ(intruder.heard, 0);
+        EXPECT_EQ(room.list.refusals(), refusals + 1);
+        EXPECT_EQ(room.list.data()[id], written);
+        for (Participant* each : observers) {
+            each->awaitLine(u"들리나요"_s);
+            EXPECT_EQ(each->chat->viewers()->find(id), nullptr);
+            EXPECT_EQ(each->lines().filter(u"있어요"_s), QStringList());
+        }
+
+        // Its one write left ends the visit.
+        intruder.list.remove(id);
+        ASSERT_EVENTUALLY(!intruder.connection.isConnected());
+        EXPECT_FALSE(room.list.data().contains(id));
+    }
+    for (Participant* each : observers)
+        EXPECT_THAT(each->closes, IsEmpty());
+}
+
+TEST_F(HostilePeer, AFarewellIsSaidOnceAndOnlyByOneWhoIsPutOut)
+{
+    Participant caster(server, seed::Caster, code), viewer(server, seed::Viewer, code);
+    const std::array observers{&viewer, &caster};
+    for (Participant* each : observers)
+        each->join();
+    Intruder admin(server, seed::Admin, code);
+    const struct {
+        QString id;
+        QString action;
+        std::optional<KickType> kick; ///< By the caster's client; otherwise by the operator.
+        QString told;                 ///< What the room reads of the farewell, if there is one.
+    } cases[] = {
+        {seed::Vip, u"kickOut"_s, KickType::Ban, u"%1님께서 강제 퇴장 당하셨습니다."_s},
+        {seed::Viewer2, u"heartKickOut"_s, KickType::HeartBan, u"%1님께서 부정적인 접근으로 퇴장 당하셨습니다."_s},
+        {u"nabi"_s, u"userBlock"_s, {}, u"%1님께서 관리자에 의해 블럭 당하셨습니다."_s},
+        {u"ssal"_s, u"bugKickOut"_s, KickType::BugBan, {}},
+    };
+    std::list<Intruder> intruders;
+    for (const auto& each : cases)
+        intruders.emplace_back(server, each.id, code);
+    for (Participant* each : observers)
+        each->catchUp();
+    const QList<qsizetype> before = mark(observers);
+    viewer.sounds.clear();
+
+    const QStringList farewells{u"casterKickOut"_s, u"heartKickOut"_s, u"heartCasterKickOut"_s, u"userBlock"_s,
+                                u"adminKickOut"_s};
+    QStringList told;
+    auto intruder = intruders.begin();
+    for (const auto& [id, action, kick, farewell] : cases) {
+        SCOPED_TRACE(id.toStdString());
+        // While they are here, it would be a lie in the moderator's or the operator's name.
+        for (const QString& msgcode : farewells)
+            EXPECT_FALSE(intruder->say(info(msgcode))) << msgcode.toStdString();
+        if (kick)
+            caster.chat->memberKickOut(id, *kick);
+        else
+            admin.list.setValue(id, QVariantMap{{u"action"_s, action}});
+        ASSERT_EVENTUALLY(room.list.data()[id].toMap()[u"action"_s] == action);
+
+        QStringList passed;
+        for (int round = 0; round < 2; ++round) {
+            for (const QString& msgcode : farewells) {
+                if (intruder->say(info(msgcode)))
+                    passed.append(msgcode);
+            }
+        }
+        EXPECT_EQ(passed.size(), farewell.isEmpty() ? 0 : 1) << passed.join(u' ').toStdString();
+        if (!farewell.isEmpty())
+            told.append(farewell.arg(nick(id)));
+        ++intruder;
+    }
+    room.say(seed::Manager, u"끝"_s);
+
+    for (qsizetype each = 0; each < std::ssize(observers); ++each) {
+        observers[each]->awaitLine(u"끝"_s);
+        EXPECT_EQ(observers[each]->lines().mid(before[each]).filter(u"당하셨습니다"_s), told);
+    }
+    EXPECT_THAT(viewer.sounds, ElementsAre(u"casterKickOut"_s, u"heartKickOut"_s, u"userBlock"_s));
+}
+
+TEST_F(HostilePeer, WhoeverTalksIsListed)
+{
+    // A fan room, whose caster's client puts out whoever enters under the level.
+    server.channel(code).type = u"fan"_s;
+    server.channel(code).fanLevel = 2;
+    server.state().setFanLevel(seed::Caster, seed::Viewer, 2);
+    Participant caster(server, seed::Caster, code), viewer(server, seed::Viewer, code);
+    const std::array observers{&caster, &viewer};
+    for (Participant* each : observers)
+        each->join();
+
+    const std::pair<QString, QVariant> registrations[] = {
+        {seed::Vip, QVariantList{QVariantMap{{u"id"_s, seed::Vip}, {u"action"_s, u"add"_s}}}},
+        {seed::Viewer2, seed::Viewer2},
+        {u"nabi"_s, 7},
+        {u"ssal"_s, QVariant()}, // none at all
+    };
+    std::list<Intruder> intruders;
+    for (const auto& [id, record] : registrations) {
+        SCOPED_TRACE(id.toStdString());
+        Intruder& intruder = intruders.emplace_back(server, id, code, record);
+        EXPECT_FALSE(intruder.registered);
+        EXPECT_FALSE(room.list.data().contains(id));
+        EXPECT_FALSE(intruder.say(room.textLine(id, u"저는 "_s + id)));
+    }
+    room.say(seed::Manager, u"끝"_s);
+
+    for (Participant* each : observers) {
+        each->awaitLine(u"끝"_s);
+        EXPECT_EQ(each->lines().filter(u"저는"_s), QStringList());
+        EXPECT_THAT(each->viewerIds(), ElementsAre(seed::Caster, seed::Viewer));
+        EXPECT_THAT(each->closes, IsEmpty());
+    }
+}
+
+TEST_F(HostilePeer, NoManagerPutsOutAnother)
+{
+    server.state().setManager(seed::Caster, u"nabi"_s);
+    Participant caster(server, seed::Caster, code), viewer(server, seed::Viewer, code),
+        manager(server, seed::Manager, code);
+    for (Participant* each : {&caster, &viewer, &manager})
+        each->join();
+    Intruder other(server, u"nabi"_s, code);
+    const int refusals = room.list.refusals();
+
+    const QVariantMap writes[] = {
+        {{u"action"_s, u"kickOut"_s}},
+        {{u"action"_s, u"bugKickOut"_s}},
+        {{u"action"_s, u"heartKickOut"_s}},
+        {{u"action"_s, u"userMute"_s}, {u"mute"_s, true}},
+    };
+    for (const QVariantMap& write : writes)
+        other.list.setValue(seed::Manager, write);
+    // Nor may the caster, whose menu offers neither.
+    caster.chat->writeMute(seed::Manager, true);
+    caster.chat->memberKickOut(seed::Manager);
+    ASSERT_EVENTUALLY(room.list.refusals() == refusals + 6);
+
+    manager.chat->addMessage(u"아직 여기 있어요"_s);
+    for (Participant* each : {&caster, &viewer}) {
+        each->awaitLine(u"아직 여기 있어요"_s);
+        EXPECT_TRUE(each->viewerIds().contains(seed::Manager));
+        EXPECT_EQ(each->lines().filter(u"벙어리"_s), QStringList());
+    }
+    EXPECT_THAT(manager.closes, IsEmpty());
+    EXPECT_EQ(room.list.data()[seed::Manager].toMap()[u"mute"_s], false);
 }
 
 TEST_F(HostilePeer, AKickOutIsForOneWhoIsHere)

@@ -111,7 +111,6 @@ TEST_F(Visit, AKickKeepsItsReasonAndNeverMovesTheCaster)
     EXPECT_EQ(room.list.data()[seed::Viewer], (QVariantMap{{u"action"_s, u"heartKickOut"_s}}));
 
     room.leave(seed::Viewer);
-    viewer.catchUp();
     caster.catchUp();
     EXPECT_THAT(viewer.closes, ElementsAre(CloseType::HeartKickoutClose));
     EXPECT_THAT(caster.closes, IsEmpty());

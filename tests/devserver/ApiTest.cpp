@@ -104,7 +104,7 @@ TEST_F(Api, HeartsAreTakenOnlyForAValidDealWhichTheCasterCanCheck)
     EXPECT_FALSE(named().isValid());
 }
 
-TEST_F(Api, OnlyTheCasterAndManagersMayBan)
+TEST_F(Api, OnlyTheCasterAndManagersMayBanAndNeverAManager)
 {
     const Fields ban{{"param[action]", "write"},
                      {"param[set][type]", "ban"},
@@ -116,6 +116,16 @@ TEST_F(Api, OnlyTheCasterAndManagersMayBan)
     EXPECT_EQ(outcome(post("/user/block/", ban)), "ok");
     key = server.logIn(seed::Viewer2);
     EXPECT_EQ(deal("watch", seed::FreeChannel), "block");
+
+    // Nor is a manager put out or muted, not even by the caster.
+    key = server.logIn(server.channel(seed::FreeChannel).casterId);
+    Fields manager = ban;
+    manager["param[set][toUserIdx]"] = server.account(seed::Manager).idx;
+    for (const char* type : {"ban", "mute5"}) {
+        manager["param[set][type]"] = type;
+        EXPECT_EQ(outcome(post("/user/block/", manager)), "fail") << type;
+    }
+    EXPECT_FALSE(server.channel(seed::FreeChannel).banned.contains(server.account(seed::Manager).idx));
 }
 
 TEST_F(Api, AManagerIsValidFromAppointmentToDismissal)

@@ -269,11 +269,12 @@ TEST_F(Chat, OneWhoIsPutOutSaysFarewellAndIsNotLetBackIn)
     EXPECT_TRUE(
         vip->call("addMessage", {seed::FreeChannel, QVariantMap{{"action", "info"}, {"msgcode", "casterKickOut"}}})
             .isValid());
-    vip->list.remove(seed::Vip);
-    ASSERT_EVENTUALLY(!room.list.data().contains(seed::Vip));
     room.say(casterId, "잘 가요");
-    vip->call("getMessage", {seed::FreeChannel, 1});
-    EXPECT_EQ(vip->numbers, QList<int>{1});
+    vip->list.remove(seed::Vip);
+    // The kick-out was the last it heard, and the farewell its last word.
+    ASSERT_EVENTUALLY(!vip->connection.isConnected());
+    EXPECT_FALSE(room.list.data().contains(seed::Vip));
+    EXPECT_EQ(vip->numbers, QList<int>{});
 
     vip.reset();
     Client again(server.addresses().chat, {seed::Vip, server.logIn(seed::Vip)});
