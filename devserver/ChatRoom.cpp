@@ -274,7 +274,10 @@ Deal* ChatRoom::dealTold(const QString& userId, const QVariantMap& line) const
         || deal->channelCode != m_code)
         return nullptr;
     const int sponType = line.value(u"sponType"_s).toInt();
-    const bool asGiven = line.value(u"pay"_s).toLongLong() == deal->hearts
+    // Hearts go whole: a fraction would pass as the deal rounded, and each client would cut it its own way.
+    bool numeric = false;
+    const double pay = line.value(u"pay"_s).toDouble(&numeric);
+    const bool asGiven = numeric && pay == double(deal->hearts)
                          && (sponType == deal->sponType || sponType == seriesSponType(deal->hearts));
     return asGiven ? deal : nullptr;
 }

@@ -12,10 +12,9 @@ Item {
 
     function send() {
         InputMethod.commit();
-        const text = field.text;
-        field.clear();
         field.forceActiveFocus();
-        chat.addMessage(text);
+        if (chat.addMessage(field.text))
+            field.clear();
     }
 
     implicitHeight: 132

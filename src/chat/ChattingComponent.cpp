@@ -10,6 +10,7 @@
 #include "model/GlobalVars.h"
 #include "services/APIManager.h"
 #include "services/Services.h"
+#include "shell/PopupManager.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -103,12 +104,20 @@ void ChattingComponent::addMsg(const ChatLine& line)
     emit catchBlind();
 }
 
-void ChattingComponent::addMessage(const QString& text)
+bool ChattingComponent::addMessage(const QString& text)
 {
-    if (!m_visit || text.isEmpty())
-        return;
+    if (text.isEmpty())
+        return true;
+    // As the heart button beside it says: what is typed now would reach nobody, so it stays for later.
+    if (!m_visit || m_hearts->chat() != RoomHearts::Chat::Open) {
+        m_services.popups.alert(m_hearts->chat() == RoomHearts::Chat::Lost
+                                    ? u"채팅서버 접속 장애로\n채팅을 하실 수 없습니다."_s
+                                    : u"채팅서버에 접속 중입니다.\n접속 후 채팅을 하실 수 있습니다."_s);
+        return false;
+    }
     if (const std::optional<ChatLine> refusal = m_visit->addMessage(text, *m_flood))
         addMsg(*refusal);
+    return true;
 }
 
 void ChattingComponent::setCurrentOrient(Device::Orientation orientation)

@@ -65,7 +65,8 @@ public:
     Q_INVOKABLE void kickout();
 
     // The views.
-    Q_INVOKABLE void addMessage(const QString& text);
+    /// Sends a typed line under the send rules. False when the chat is not open and the text is to stay in the input.
+    Q_INVOKABLE bool addMessage(const QString& text);
     Q_INVOKABLE void toggleChatMode();
     Q_INVOKABLE void lineClick(int row, QPointF at);
     Q_INVOKABLE void viewerClick(int row, QPointF at);

@@ -10,6 +10,8 @@ class RoomHearts : public QObject {
     Q_OBJECT
 
 public:
+    enum class Chat { Connecting, Open, Lost };
+
     explicit RoomHearts(Services& services);
 
     /// Opens the heart popup for the broadcast, unless it is open or a series runs. Without an open chat it says why.
@@ -22,14 +24,14 @@ public:
     void detach();
 
     bool isSeriesRunning() const { return m_series.isRunning(); }
+    /// How the visit's chat stands, which the chat input follows too: nothing typed goes into a chat that is not open.
+    Chat chat() const { return m_chat; }
 
 signals:
     /// Each is due one heart line. `APIManager::live_watch_data` already holds the user's new fan level.
     void dealAccepted(const pavilo::Deal& deal);
 
 private:
-    enum class Chat { Connecting, Open, Lost };
-
     void endVisit();
 
     Services& m_services;

@@ -289,7 +289,7 @@ void WatchEntry::askPassword()
         m_enterViewOn = m_policy.holdsAfterPrompt;
         startWatch(typed.toString());
     };
-    m_services.sharedObj.nativeTextinputDigStart(u"비밀번호를 입력하세요"_s, m_attempt.get(), inputPwd);
+    m_services.sharedObj.nativeTextinputDigStart(u"알림"_s, u"비밀번호를 입력하세요"_s, m_attempt.get(), inputPwd);
 }
 
 void WatchEntry::startWatch(const QString& password)

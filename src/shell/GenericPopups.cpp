@@ -4,8 +4,9 @@ using namespace Qt::StringLiterals;
 
 namespace pavilo {
 
-MyPopupComponent::MyPopupComponent(const QString& message)
+MyPopupComponent::MyPopupComponent(const QString& title, const QString& message)
     : Popup(u"Shell/PasswordPromptView.qml"_s)
+    , m_title(title)
     , m_message(message)
 {
 }

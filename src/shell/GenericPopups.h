@@ -10,14 +10,17 @@ class MyPopupComponent : public pavilo::Popup {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Opened through SharedObj")
+    Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString message READ message CONSTANT)
 
 public:
-    explicit MyPopupComponent(const QString& message);
+    MyPopupComponent(const QString& title, const QString& message);
 
+    QString title() const { return m_title; }
     QString message() const { return m_message; }
 
 private:
+    QString m_title;
     QString m_message;
 };
 

@@ -11,7 +11,7 @@ PopupCard {
 
     implicitWidth: 0.8 * screenSize.width
     minimumHeight: 0.3 * screenSize.height
-    title: popup.message
+    title: popup.title
     buttons: [
         PrimaryButton {
             objectName: "confirmButton"
@@ -24,6 +24,11 @@ PopupCard {
             onClicked: card.popup.close(false)
         }
     ]
+
+    DialogText {
+        objectName: "message"
+        text: card.popup.message
+    }
 
     BoxLineTextInput {
         id: inputNum

@@ -12,9 +12,10 @@ SharedObj::SharedObj(PopupLayer& layer, GiftPopupFactory giftPopup)
 {
 }
 
-Popup* SharedObj::nativeTextinputDigStart(const QString& message, QObject* owner, CloseHandler onClose)
+Popup* SharedObj::nativeTextinputDigStart(const QString& title, const QString& message, QObject* owner,
+                                          CloseHandler onClose)
 {
-    return m_layer.open(std::make_unique<MyPopupComponent>(message), owner, std::move(onClose));
+    return m_layer.open(std::make_unique<MyPopupComponent>(title, message), owner, std::move(onClose));
 }
 
 Popup* SharedObj::openMyAlertAdult(QObject* owner, CloseHandler onClose)

@@ -17,7 +17,7 @@ public:
     SharedObj(PopupLayer& layer, GiftPopupFactory giftPopup);
 
     /// The room-password prompt; a commit carries the typed text.
-    Popup* nativeTextinputDigStart(const QString& message, QObject* owner, CloseHandler onClose);
+    Popup* nativeTextinputDigStart(const QString& title, const QString& message, QObject* owner, CloseHandler onClose);
     Popup* openMyAlertAdult(QObject* owner, CloseHandler onClose);
     /// A commit carries the chosen row's `num`.
     Popup* openMyAlertForList(const QString& title, const QList<Option>& rows, QObject* owner, CloseHandler onClose);

@@ -53,10 +53,14 @@ MouseArea {
             // Half a row more shows that a long list goes on.
             readonly property real wanted: Math.min(rows.count, 5.5) * 120 + 2 * gap
             readonly property bool below: popUp._roomBelow >= Math.min(wanted + 2 * gap, popUp._roomAbove)
+            // The window's edges, from the anchor's top.
+            readonly property real windowTop: gap - popUp._roomAbove
+            readonly property real windowBottom: popUp.anchorItem.height + popUp._roomBelow - gap
 
-            y: below ? popUp.anchorItem.height + gap : -height - gap
+            // Beside the anchor; where neither side has room, moved over it rather than cut off at the window's edge.
+            y: Math.max(windowTop, Math.min(below ? popUp.anchorItem.height + gap : -height - gap, windowBottom - height))
             width: popUp.anchorItem.width
-            height: Math.min(wanted, (below ? popUp._roomBelow : popUp._roomAbove) - 2 * gap)
+            height: Math.min(wanted, windowBottom - windowTop)
             radius: popUp.radius
             color: Theme.surface
             border.color: popUp.borderColor

@@ -68,7 +68,7 @@ TEST_F(FrameJourney, PopupsAreModalAndHandBackTheirAnswers)
     QVariantList answers;
     const auto record = [&](bool commit, const QVariant& data) { answers << (commit ? data : u"cancelled"_s); };
 
-    sharedObj.nativeTextinputDigStart(u"비밀번호를 입력하세요"_s, &window, record);
+    sharedObj.nativeTextinputDigStart(u"알림"_s, u"비밀번호를 입력하세요"_s, &window, record);
     window.click(settingsTab);
     EXPECT_EQ(client.navigator().selectedTab(), Tab::Live);
     window.type(u"12가"_s);

@@ -194,11 +194,16 @@ TEST_F(HostilePeer, AHeartLineTellsOnlyOfHeartsGivenHereOnce)
         {"a deal that never was", heartLine({.idx = u"77"_s, .hearts = 500})},
         {"another's deal", heartLine(victims)},
         {"more than was given", heartLine(own, {{u"pay"_s, 1000}})},
+        {"a part of a heart", heartLine(own, {{u"pay"_s, 9.6}})},
         {"a deal in another broadcast", heartLine(earlier)},
         {"a gift", heartLine(gift)},
     };
     for (const auto& [forgery, line] : forgeries)
         EXPECT_FALSE(vip.say(line)) << forgery;
+    // As a server would pass it on that rounds the amount to the deal's: no client cuts it to 9.
+    QVariantMap rounded = heartLine(own, {{u"pay"_s, 9.6}});
+    rounded.insert(room.vouchedFor(seed::Vip));
+    room.addLine(rounded);
     EXPECT_TRUE(vip.say(heartLine(own, {{u"sphYN"_s, u"Y"_s}})));
     EXPECT_FALSE(vip.say(heartLine(own))) << "told twice";
     room.say(seed::Viewer2, u"끝"_s);

@@ -149,6 +149,33 @@ TEST_F(RoomHeartsJourney, AStepAcceptedAfterTheChatWasLostIsToldWithTheSeriesEnd
     EXPECT_EQ(server.account(seed::Viewer).hearts, 97);
 }
 
+TEST_F(RoomHeartsJourney, TheSeriesIntervalsOpenWholeInTheTurnedRoom)
+{
+    server.feed(seed::FreeChannel);
+    watch(client, seed::FreeChannel);
+    window.press(Qt::ControlModifier | Qt::Key_R);
+    ASSERT_TRUE(client.fake.device.isLandscape());
+    HeartPopup& popup = openPopup();
+    window.click(u"연속 후원"_s);
+    window.click(u"listIntervalHeart"_s);
+    window.settle();
+
+    const QRectF screen({}, window.size());
+    for (int row = 0; row < popup.intervals().size(); ++row) {
+        const QQuickItem& item = window.await(u"row%1"_s.arg(row));
+        const QRectF drawn = item.mapRectToScene({{}, item.size()});
+        QRectF shown = drawn & screen;
+        for (const QQuickItem* outer = item.parentItem(); outer; outer = outer->parentItem()) {
+            if (outer->clip())
+                shown &= outer->mapRectToScene({{}, outer->size()});
+        }
+        EXPECT_EQ(shown, drawn) << popup.intervals()[row].toStdString();
+    }
+    window.screenshot(u"room-hearts-turned-intervals"_s);
+    window.click(u"5초 간격"_s);
+    EXPECT_EQ(window.await(u"listIntervalHeart"_s).property("text"), u"5초 간격"_s);
+}
+
 TEST_F(RoomHeartsJourney, AHeartAcceptedAfterTheRoomWasLeftIsTold)
 {
     server.feed(seed::FreeChannel);

@@ -1,5 +1,6 @@
 #include "RoomFixture.h"
 #include "chat/ChatLineModel.h"
+#include "hearts/HeartPopup.h"
 #include "media/Probes.h"
 #include "media/Tools.h"
 #include "support/TestWindow.h"
@@ -351,6 +352,53 @@ TEST_F(RoomJourney, AWheelThatMovesNothingLeavesTheChatFollowingItsLines)
     window.wheel(at, 1, Qt::Horizontal);
     say(1);
     expectNewestLine(window);
+}
+
+TEST_F(RoomJourney, ALineTypedIntoAChatThatIsNotOpenStaysInTheInputAndSaysWhy)
+{
+    using devserver::Server;
+    server.feed(seed::FreeChannel);
+    server.freeze(Server::Chat);
+    client.startAs(seed::Viewer);
+    TestWindow window(client);
+    enterChannel(client, seed::FreeChannel);
+    BroadcastingViewPage& room = client.awaitPage<BroadcastingViewPage>();
+    ASSERT_EVENTUALLY(room.play_on());
+    const auto typed = [&] {
+        if (!room.chatComponent()->chat_input_on())
+            window.click(u"chatOnBtn"_s);
+        return window.await(u"chatInput"_s).property("text").toString();
+    };
+    const auto refused = [&](const QString& text, const QString& why, const QString& shot) {
+        ASSERT_EQ(typed(), QString());
+        window.type(text);
+        window.press(Qt::Key_Return);
+        EXPECT_EQ(client.message(), why);
+        window.screenshot(shot);
+        window.click(u"confirmButton"_s);
+        EXPECT_EQ(typed(), text);
+    };
+
+    refused(u"안녕하세요"_s, u"채팅서버에 접속 중입니다.\n접속 후 채팅을 하실 수 있습니다."_s,
+            u"room-chat-connecting"_s);
+    server.resume(Server::Chat);
+    awaitLiveRoom(client);
+    ASSERT_EQ(typed(), u"안녕하세요"_s);
+    window.press(Qt::Key_Return);
+    ASSERT_EVENTUALLY(server.chat().count(u"addMessage"_s) == 1);
+    EXPECT_EQ(server.room(seed::FreeChannel).lines().back()[u"msg"_s],
+              QString::fromLatin1(u"안녕하세요"_s.toUtf8().toBase64()));
+    EXPECT_EQ(typed(), QString());
+
+    // The heart popup, open as the chat goes, tells of it first.
+    window.press(Qt::Key_Escape);
+    window.click(u"heartButton"_s);
+    client.awaitPopup<HeartPopup>();
+    server.kill(Server::Chat);
+    client.awaitMessage(u"채팅서버 접속 장애로\n하트를 후원 하실 수 없습니다."_s);
+    window.click(u"confirmButton"_s);
+    refused(u"들리나요"_s, u"채팅서버 접속 장애로\n채팅을 하실 수 없습니다."_s, u"room-chat-lost"_s);
+    EXPECT_TRUE(room.play_on());
 }
 
 class FoldedChat : public RoomTest, public testing::WithParamInterface<bool> { };

@@ -61,6 +61,16 @@ TEST_F(Switching, ByClicksToAnotherServerToAFavouriteAndOut)
     EXPECT_EQ(list.rows()->rowCount(), 9) << "neither the banner nor the channel being watched";
     window.screenshot(u"room-live-list"_s);
 
+    // A locked room asks for its password under the title of every notice, and a cancel leaves the room as it was.
+    QMetaObject::invokeMethod(&window.await(u"rows"_s), "positionViewAtIndex",
+                              Q_ARG(int, rowOf(list, seed::PasswordChannel)), Q_ARG(int, 1 /* ListView.Center */));
+    window.click(server.channel(seed::PasswordChannel).title);
+    window.await(u"알림"_s);
+    window.await(u"비밀번호를 입력하세요"_s);
+    window.screenshot(u"room-password"_s);
+    window.click(u"cancelButton"_s);
+    QMetaObject::invokeMethod(&window.await(u"rows"_s), "positionViewAtBeginning");
+
     window.click(server.channel(seed::OtherServerChannel).title);
     awaitChannel(seed::OtherServerChannel);
     EXPECT_TRUE(server.otherApp().isLoggedIn(seed::Viewer));
