@@ -48,6 +48,12 @@ void FavorList::clearRows()
     applyFilter(Shown::InPlace);
 }
 
+void FavorList::showFavourites(const QList<FavorRow>& favourites)
+{
+    m_favourites = favourites;
+    applyFilter(Shown::Anew);
+}
+
 void FavorList::mediaListHandler(const QVariant& mediaList)
 {
     const auto failed = [this] { endFetch(); };

@@ -35,6 +35,10 @@ protected:
     void setFilter(Filter filter);
     /// Shows no rows until the next fetch has ended.
     void clearRows();
+    /// Every favourite of the last fetch that ended, whatever the filter.
+    const std::optional<QList<FavorRow>>& favourites() const { return m_favourites; }
+    /// Shows rows of an earlier fetch as that fetch left them.
+    void showFavourites(const QList<FavorRow>& favourites);
 
 private:
     void mediaListHandler(const QVariant& mediaList) override;

@@ -8,6 +8,8 @@
 #include "shell/PopupManager.h"
 #include "shell/SharedObj.h"
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace pavilo {
@@ -22,6 +24,26 @@ FavorListComponent::FavorListComponent(Services& services)
     connect(model, &QAbstractItemModel::rowsRemoved, this, followOpen);
     connect(model, &QAbstractItemModel::rowsInserted, this, followOpen);
     connect(model, &QAbstractItemModel::rowsMoved, this, followOpen);
+}
+
+FavorListComponent::Kept FavorListComponent::kept() const
+{
+    const auto& user = services().holders.login_data;
+    return {user ? user->id : QString(), filter(), fetching() ? std::nullopt : favourites(), m_selectedId};
+}
+
+bool FavorListComponent::restore(const Kept& kept)
+{
+    if (!services().holders.loggedIn() || kept.owner != services().holders.login_data->id)
+        return false;
+    orderByChangeHandler(static_cast<int>(kept.filter));
+    const auto bookmarkOf = [](const FavorRow& row) { return row.bookmark; };
+    // A removal answered after the page had gone, or a favourite added in a room, asks for rows anew.
+    if (!kept.favourites || !std::ranges::equal(*kept.favourites, services().holders.bookmark_data, {}, bookmarkOf))
+        return false;
+    m_selectedId = kept.selectedId;
+    showFavourites(*kept.favourites);
+    return true;
 }
 
 void FavorListComponent::orderByChangeHandler(int index)

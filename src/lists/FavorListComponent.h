@@ -13,7 +13,20 @@ class FavorListComponent : public pavilo::FavorList {
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
 
 public:
+    /// What the list shows, for its page to keep while it is not shown.
+    struct Kept {
+        QString owner; ///< Whose favourites they are.
+        Filter filter = Filter::OnAir;
+        std::optional<QList<FavorRow>> favourites; ///< None while a fetch was still wanted.
+        QString selectedId;
+    };
+
     explicit FavorListComponent(Services& services);
+
+    Kept kept() const;
+    /// Shows the rows as they were left, and returns false when they are not there to show: the first time, for
+    /// another user, or once the favourites have changed since.
+    bool restore(const Kept& kept);
 
     /// A fetch has its progress box instead.
     bool busy() const override { return entering(); }

@@ -12,10 +12,16 @@ FavorListPage::FavorListPage(Services& services, PageStack& stack)
     takeHeartOrders();
 }
 
+FavorListPage::~FavorListPage()
+{
+    keepData(QVariant::fromValue(m_list.kept()));
+}
+
 void FavorListPage::activate()
 {
     ListPage::activate();
-    m_list.init();
+    if (!m_list.restore(data().value<FavorListComponent::Kept>()))
+        m_list.init();
 }
 
 } // namespace pavilo

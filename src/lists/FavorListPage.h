@@ -6,6 +6,9 @@
 namespace pavilo {
 
 /// The favourites tab's page.
+///
+/// The tab shows its rows as the user left them, filter and open controls too: each build takes them from the page
+/// data, and only the refresh button, a removal or a change of the favourites fetches anew.
 class FavorListPage : public pavilo::ListPage {
     Q_OBJECT
     QML_ELEMENT
@@ -14,6 +17,7 @@ class FavorListPage : public pavilo::ListPage {
 
 public:
     FavorListPage(Services& services, PageStack& stack);
+    ~FavorListPage() override;
 
     void activate() override;
 

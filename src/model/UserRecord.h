@@ -9,6 +9,7 @@ namespace pavilo {
 /// One of the user's favourite broadcasters.
 struct Bookmark {
     static Bookmark from(const QVariant& entry);
+    bool operator==(const Bookmark&) const = default;
 
     QString toUserId;
     QString toUserIdx;

@@ -25,6 +25,7 @@ BroadcastForm::BroadcastForm(const QString& partnerCode, const QStringList& fanL
     : m_categories(CollectionManager::category(partnerCode))
 {
     m_state.camQuality = camQuality.isEmpty() ? u"16_9_SD"_s : camQuality;
+    m_state.filled = {title, adult, m_state.categoryIndex, m_state.castTypeIndex, m_state.userMax};
     for (Option& row : m_fanClass) {
         if (const QString name = fanLevelNames.value(row.num); !name.isEmpty())
             row.label = name;
@@ -36,20 +37,33 @@ void BroadcastForm::load(const SavedSetUp& saved)
     const auto rowOrFirst = [](const QList<Option>& rows, const QString& value) {
         return std::max(0, indexOf(rows, &Option::value, value));
     };
+    // The set-up may be read again, late or after a refusal: what the user changed since it last filled a field is
+    // theirs, and stays.
+    const auto fill = [](auto& field, auto& filled, const auto& value) {
+        if (field == filled)
+            field = value;
+        filled = value;
+    };
+    Filled& filled = m_state.filled;
     if (!saved.typeCast.isNull())
-        m_state.castTypeIndex = rowOrFirst(CollectionManager::broadCastType(), saved.typeCast);
+        fill(m_state.castTypeIndex, filled.castTypeIndex,
+             rowOrFirst(CollectionManager::broadCastType(), saved.typeCast));
     if (!saved.category.isNull())
-        m_state.categoryIndex = saved.category.isEmpty() ? -1 : rowOrFirst(m_categories, saved.category);
+        fill(m_state.categoryIndex, filled.categoryIndex,
+             saved.category.isEmpty() ? -1 : rowOrFirst(m_categories, saved.category));
     if (!saved.title.isNull())
-        title = saved.title;
+        fill(title, filled.title, saved.title);
     if (!saved.adultYN.isNull())
-        adult = value::flag(saved.adultYN);
+        fill(adult, filled.adult, value::flag(saved.adultYN));
     if (saved.fanLevel)
-        m_state.fanIndex = m_state.savedFanIndex = std::clamp(*saved.fanLevel, 1, int(m_fanClass.size())) - 1;
+        fill(m_state.fanIndex, m_state.savedFanIndex, std::clamp(*saved.fanLevel, 1, int(m_fanClass.size())) - 1);
     if (saved.videoConfig)
         setPresets(saved.videoConfig->keys());
     m_state.watchCommonLimit = std::max(0, saved.watchCommonLimit.value_or(m_state.watchCommonLimit));
-    userChangeHandler(saved.watchLimit.value_or(m_state.userMax));
+    fill(m_state.userMax, filled.userMax,
+         std::clamp(saved.watchLimit.value_or(filled.userMax), 0, m_state.watchCommonLimit));
+    // A limit lowered since holds for what the user typed too.
+    userChangeHandler(m_state.userMax);
 }
 
 void BroadcastForm::restore(const Kept& kept)

@@ -35,6 +35,14 @@ class BroadcastForm : public QObject {
     Q_PROPERTY(int viewModeIndex READ viewModeIndex NOTIFY changed)
 
 public:
+    /// What the saved set-up last put into the fields that it fills.
+    struct Filled {
+        QString title;
+        bool adult = false;
+        int categoryIndex = 0;
+        int castTypeIndex = 0;
+        int userMax = 300;
+    };
     /// The choices besides the four texts and flags below, and what the server offers to choose from.
     struct State {
         QList<Option> arrVideoConfig = CollectionManager::qualityList();
@@ -46,6 +54,7 @@ public:
         int fanIndex = 0;
         int savedFanIndex = 0;
         int viewModeIndex = 0;
+        Filled filled;
     };
     /// All that the form holds, for its page to keep while it is not shown.
     struct Kept {
@@ -59,6 +68,7 @@ public:
     /// A fan level without a name, or an empty preset name, gets the usual one.
     BroadcastForm(const QString& partnerCode, const QStringList& fanLevelNames, const QString& camQuality);
 
+    /// Takes what the server offers, and the saved values for every field that the user has left as it was.
     void load(const SavedSetUp& saved);
     Kept kept() const { return {title, adult, locked, password, m_state}; }
     void restore(const Kept& kept);

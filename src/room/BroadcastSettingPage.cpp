@@ -25,13 +25,12 @@ bool hasSetUp(const Answer& answer)
     return answer.accepted() && value::isPresent(answer.data);
 }
 
+// Each answer is the whole of what the server now says, an event that has ended too.
 void hold(Services& services, const SavedSetUp& saved)
 {
     services.holders.repository_data = saved;
-    if (saved.chatKeepLimit != 0)
-        services.vars.chatKeepLimit = saved.chatKeepLimit;
-    if (saved.eventInfo)
-        services.holders.event_data = saved.eventInfo;
+    services.vars.chatKeepLimit = saved.chatKeepLimit != 0 ? saved.chatKeepLimit : GlobalVars().chatKeepLimit;
+    services.holders.event_data = saved.eventInfo;
     if (saved.videoConfig)
         services.holders.repository_videoconfig_data = *saved.videoConfig;
 }
@@ -71,11 +70,11 @@ void BroadcastSettingPage::activate()
     m_services.vars.chatKeepLimit = GlobalVars().chatKeepLimit;
     if (!m_services.holders.loggedIn())
         return offerLogin();
-    // Read once for the form, which then holds what the user has changed since. What the room takes from the saved
-    // set-up is this user's again, whoever's was read last.
+    // Until this visit's read answers, the room takes this user's set-up as it was last read, not another user's.
     if (m_saved)
-        return hold(m_services, *m_saved);
+        hold(m_services, *m_saved);
 
+    // Every visit reads again, so that what the server has changed since reaches the next broadcast.
     const auto resultHandler = [&services = m_services, self = QPointer(this), owner = m_owner](const Answer& answer) {
         // One that comes after a logout is not the next user's.
         const auto& user = services.holders.login_data;

@@ -16,6 +16,8 @@ struct Services;
 ///
 /// The form lasts as long as the tab: each build takes it from the page data, where the last one left it, so that a
 /// visit elsewhere, a start or a broadcast changes nothing that the user chose. Each user has a form of their own.
+/// Each build reads the saved set-up again: its answer renews what the room takes from it, and fills only the fields
+/// that the user has not changed (`BroadcastForm::load`).
 class BroadcastSettingPage : public pavilo::Page {
     Q_OBJECT
     QML_ELEMENT
@@ -29,7 +31,7 @@ public:
     void activate() override;
 
     BroadcastForm* form() { return &m_form; }
-    /// Whether the saved set-up has arrived.
+    /// Whether a saved set-up has arrived, on this visit or an earlier one.
     bool isLoaded() const { return m_saved.has_value(); }
 
     Q_INVOKABLE void pickCategory();

@@ -1,4 +1,5 @@
 #include "Fixture.h"
+#include "account/LoginPage.h"
 #include "account/SettingPage.h"
 #include "hearts/HeartPopUpMobile.h"
 #include "lists/FavorListPage.h"
@@ -126,6 +127,35 @@ TEST_F(Favourites, ARemovalCountsOnlyWhenAcceptedAndEvenAfterLeaving)
     awaitLiveList(client);
     answer.release();
     EXPECT_EVENTUALLY(holders().bookmark_data.size() == 4);
+}
+
+// The tab keeps its rows while it is away, but only for the favourites and the user that they were built from.
+TEST_F(Favourites, KeptRowsAreFetchedAnewForChangedFavouritesOrAnotherUser)
+{
+    open();
+    list->orderByChangeHandler(2);
+    devserver::Hold answer = http().holdNext(removal);
+    list->channelDelete(1);
+    client.confirm();
+    awaitLiveList(client);
+    answer.release();
+    ASSERT_EVENTUALLY(holders().bookmark_data.size() == 4);
+    client.navigator().selectTab(Tab::Favor);
+    list = client.awaitPage<FavorListPage>().list();
+    awaitFetch();
+    EXPECT_EQ(list->filterIndex(), 2);
+    EXPECT_EQ(casters(), u"하늘소리(haneul) 온유피아노(onyu) 겜돌이준(gamejun) 또순이네(ddosun)"_s);
+
+    awaitLiveList(client);
+    client.services().functions.goLogout();
+    client.navigator().selectTab(Tab::Favor);
+    client.confirm();
+    client.awaitPage<LoginPage>().loginClick(seed::Vip, seed::Password);
+    list = client.awaitPage<FavorListPage>().list();
+    awaitFetch();
+    EXPECT_EQ(list->filterIndex(), 0);
+    list->orderByChangeHandler(2);
+    EXPECT_EQ(casters(), u"소라소라(sora)"_s);
 }
 
 TEST_F(Favourites, APaidEntryOpensItsRoomThoughTheListReloadsAndIsTappedAgain)

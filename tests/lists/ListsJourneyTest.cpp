@@ -350,6 +350,51 @@ TEST_F(ListsJourney, AFavouritesControlsGoWithItThroughAReloadAndRemoveOnlyIt)
     EXPECT_EQ(http().last(u"bookmark/remove"_s).param("where", "toUserIdx"), server.account(u"haneul"_s).idx);
 }
 
+TEST_F(ListsJourney, TheFavouritesStayAsTheyWereLeftThroughAnotherTabAndARoom)
+{
+    const QString mediaList = u"mediaLive/list"_s;
+    server.feed(seed::FreeChannel);
+    client.startAs(seed::Viewer);
+    TestWindow window(client);
+    const auto shown = [&] {
+        window.click(u"즐겨찾기"_s);
+        FavorListComponent& list = *client.awaitPage<FavorListPage>().list();
+        settledRows(window);
+        return &list;
+    };
+    FavorListComponent* list = shown();
+    ASSERT_EVENTUALLY(list->rows()->rowCount() == 3);
+
+    window.click(u"오프라인"_s);
+    const QStringList offAir = column(list->rows(), "caster");
+    ASSERT_EQ(offAir, (QStringList{u"온유피아노(onyu)"_s, u"또순이네(ddosun)"_s}));
+    window.click(u"라이브"_s);
+    awaitLiveList(client);
+    const int fetches = http().count(mediaList); // the live list's own too
+    list = shown();
+    EXPECT_EQ(list->filterIndex(), 1);
+    EXPECT_EQ(column(list->rows(), "caster"), offAir);
+    window.screenshot(u"favourites-after-another-tab"_s);
+
+    window.click(u"전체"_s);
+    window.click(u"하늘소리님의 방송국"_s);
+    const QStringList all = column(list->rows(), "caster");
+    const int open = list->selectedIndex();
+    window.click(u"시청"_s);
+    ASSERT_EVENTUALLY(openChannel() == seed::FreeChannel);
+    window.settle();
+    client.back();
+    client.awaitMessage(u"방송(시청)을 종료하시겠습니까?"_s);
+    window.click(u"confirmButton"_s);
+    list = client.awaitPage<FavorListPage>().list();
+    window.settle();
+    EXPECT_EQ(list->filterIndex(), 2);
+    EXPECT_EQ(column(list->rows(), "caster"), all);
+    EXPECT_EQ(list->selectedIndex(), open);
+    EXPECT_EQ(http().count(mediaList), fetches) << "returning shows the rows as they were";
+    window.screenshot(u"favourites-after-a-room"_s);
+}
+
 TEST_F(ListsJourney, ChooseARankingAndEnterFromIt)
 {
     server.feed(seed::OtherServerChannel);

@@ -7,6 +7,7 @@
 #include "shell/PopupManager.h"
 
 using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
 using namespace pavilo;
 using namespace pavilo::test;
 using devserver::setPath;
@@ -213,6 +214,103 @@ TEST_F(BroadcastSetting, TheFormOutlastsTheVerificationAndBelongsToItsUser)
     logInAs(seed::Unverified);
     EXPECT_EQ(chosenIn(*openSetUp(client).form()), chosen);
     EXPECT_EQ(client.services().holders.repository_data->chatServerName, u"chat1"_s);
+}
+
+// However the first read goes, what the caster typed meanwhile stays, and the saved set-up fills in the rest.
+struct FirstRead {
+    enum How { Refused, AnsweredAfterLeaving, AnsweredWhileShown };
+    const char* name;
+    How how;
+};
+
+std::string firstReadName(const testing::TestParamInfo<FirstRead>& info)
+{
+    return info.param.name;
+}
+
+class FirstReadOfTheSetUp : public BroadcastSetting, public testing::WithParamInterface<FirstRead> { };
+
+TEST_P(FirstReadOfTheSetUp, LeavesWhatTheCasterTypedMeanwhile)
+{
+    const QString read = u"repository/read"_s;
+    server.account(seed::Caster).setUp = {
+        {u"title"_s, u"어제의 제목"_s}, {u"category"_s, u"sports"_s}, {u"watchLimit"_s, u"77"_s}};
+    client.startAs(seed::Caster);
+    TestWindow window(client);
+    std::optional<devserver::Hold> held;
+    if (GetParam().how == FirstRead::Refused)
+        server.http().refuseNext(read, u"잠시 점검 중입니다."_s);
+    else
+        held = server.http().holdNext(read);
+    window.click(u"방송하기"_s);
+    if (held) {
+        ASSERT_EVENTUALLY(held->arrived());
+    } else {
+        client.awaitMessage(u"잠시 점검 중입니다."_s);
+        window.click(u"confirmButton"_s);
+    }
+    window.click(u"bTitle"_s);
+    window.type(u"오늘의 제목"_s);
+    window.click(u"bCategory"_s);
+    window.click(u"게임"_s);
+
+    if (GetParam().how == FirstRead::AnsweredWhileShown) {
+        held->release();
+    } else {
+        window.click(u"설정"_s);
+        if (held) {
+            held->release();
+            ASSERT_EVENTUALLY(client.services().holders.repository_data);
+        }
+        window.click(u"방송하기"_s);
+    }
+    client.await(
+        [&] {
+            auto* page = client.page<BroadcastSettingPage>();
+            return page && page->isLoaded();
+        },
+        u"the saved set-up"_s);
+    EXPECT_EQ(server.http().count(read), GetParam().how == FirstRead::AnsweredWhileShown ? 1 : 2);
+    EXPECT_EQ(shownBy(window).mid(0, 3),
+              (QStringList{u"bTitle 오늘의 제목"_s, u"bCategory 게임"_s, u"userMax_ti 77"_s}));
+    window.screenshot(u"set-up-after-a-late-read"_s);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstReadOfTheSetUp,
+                         testing::Values(FirstRead{"Refused", FirstRead::Refused},
+                                         FirstRead{"AnsweredAfterLeaving", FirstRead::AnsweredAfterLeaving},
+                                         FirstRead{"AnsweredWhileShown", FirstRead::AnsweredWhileShown}),
+                         firstReadName);
+
+TEST_F(BroadcastSetting, WhatTheServerChangesBetweenTwoVisitsReachesTheCastersRoom)
+{
+    const APIManager& holders = client.services().holders;
+    server.startMedia();
+    client.startAs(seed::Caster);
+    openSetUp(client).form()->title = u"저녁 방송"_s;
+    EXPECT_FALSE(holders.event_data);
+    client.navigator().selectTab(Tab::Live);
+
+    server.state().eventStep = u"run_rolling"_s;
+    server.account(seed::Caster).setUp = {
+        {u"chatServerName"_s, u"chat2"_s}, {u"chatKeepLimit"_s, 35}, {u"watchCommonLimit"_s, 800}};
+    client.navigator().selectTab(Tab::Cast);
+    client.await([&] { return holders.repository_data->chatServerName == u"chat2"; }, u"the second read"_s);
+    BroadcastForm& form = *client.awaitPage<BroadcastSettingPage>().form();
+    EXPECT_EQ(form.title, u"저녁 방송"_s);
+    EXPECT_EQ(form.watchCommonLimit(), 800);
+
+    goLive(client);
+    EXPECT_EQ(server.http().last(u"mediaLive/start"_s).param("set", "chating"), u"chat2"_s);
+    EXPECT_EQ(client.services().vars.chatKeepLimit, 35);
+    ASSERT_EVENTUALLY((client.fake.clock.advance(1s), server.http().count(u"getRealTimeRanking"_s) > 0));
+
+    // An event that has ended since is gone from the next broadcast.
+    server.state().eventStep.clear();
+    client.back();
+    client.confirm();
+    expectRoomGone(client);
+    EXPECT_EVENTUALLY(!holders.event_data);
 }
 
 TEST_F(BroadcastSetting, EachPickerChoosesInItsDropDownOrInTheListPopup)
