@@ -31,11 +31,11 @@ void expireSpecialHeart(PurchaseItem& item, qint64 now)
 void refusedLate(Services& services, const Answer& answer)
 {
     if (!lacksHearts(answer))
-        return services.popups.alert(answer.message);
+        return services.popups.tell(answer.message);
     // Where the page that is shown has its own way to the store, the user goes that way, as from the popup.
     if (services.sharedObj.takesHeartOrders())
         return emit services.sharedObj.orderHeart(answer.message);
-    services.functions.offerCoinStore(answer.message);
+    services.functions.offerCoinStore(answer.message, nullptr, true);
 }
 
 } // namespace

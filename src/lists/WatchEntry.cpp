@@ -41,8 +41,8 @@ void refusedLate(Services& services, const WatchPolicy& policy, const Answer& an
     if (code == u"needCoin" || code == u"needFan")
         return;
     if (!offersStore(policy, code))
-        return services.popups.alert(answer.message);
-    services.functions.offerCoinStore(answer.message);
+        return services.popups.tell(answer.message);
+    services.functions.offerCoinStore(answer.message, nullptr, true);
 }
 
 ChannelInfo completed(const WatchPolicy& policy, ChannelInfo channel, const WatchData::Media& media)

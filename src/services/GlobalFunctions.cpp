@@ -200,9 +200,14 @@ void GlobalFunctions::serviceCheckFault(FatalStatus status)
     m_services.popups.alert(messageOf(status), this, [this] { appClose(); });
 }
 
-void GlobalFunctions::offerCoinStore(const QString& message, QObject* owner)
+void GlobalFunctions::offerCoinStore(const QString& message, QObject* owner, bool late)
 {
-    m_services.popups.select(message, owner, [this] { m_services.holders.openPage(WebPage::StoreCoin); });
+    PopupManager::Box offer{message, AlertType::Select, owner,
+                            [this] { m_services.holders.openPage(WebPage::StoreCoin); }};
+    if (late)
+        m_services.popups.tell(std::move(offer));
+    else
+        m_services.popups.show(std::move(offer));
 }
 
 void GlobalFunctions::appClose()

@@ -47,8 +47,9 @@ public:
 
     /// Whether a watch entry may go on; if not, the user has been told why.
     bool broadCastCall();
-    /// Asks, with the server's \a message, whether to open the heart store. The box goes with \a owner.
-    void offerCoinStore(const QString& message, QObject* owner = nullptr);
+    /// Asks, with the server's \a message, whether to open the heart store. The box goes with \a owner. An offer
+    /// that answers a spend \a late, after its asker had gone, waits for the box on show.
+    void offerCoinStore(const QString& message, QObject* owner = nullptr, bool late = false);
 
     QString msgFiltering(const QString& text) const { return m_textFilter.msgFiltering(text); }
 
