@@ -124,10 +124,11 @@ void SpendingPopup::send(qint64 amount)
 void SpendingPopup::rereadUser(std::function<void()> done)
 {
     APIService& api = m_services.api;
-    const auto answered = [self = QPointer(this), &services = m_services, done](const Answer& answer) {
+    const int logouts = m_services.functions.loginsEnded();
+    const auto answered = [self = QPointer(this), &services = m_services, done, logouts](const Answer& answer) {
         auto& user = services.holders.login_data;
-        // An answer overtaken by a logout must not bring the user back.
-        if (answer.accepted() && !answer.data.toMap().isEmpty() && user) {
+        if (answer.accepted() && !answer.data.toMap().isEmpty() && user
+            && logouts == services.functions.loginsEnded()) {
             user = UserRecord::from(answer.data);
             expireSpecialHeart(user->specialHeart, services.clock.now().toMSecsSinceEpoch());
             if (self)

@@ -45,8 +45,7 @@ void GlobalFunctions::requestUserInfoAPI()
 {
     const int logouts = m_logouts;
     m_services.api.send(Label::Info, m_services.api.returnCommonParams(), this, [this, logouts](const Answer& answer) {
-        // An answer overtaken by a logout must not bring the user back.
-        if (!APIManager::userAnswer(answer) || logouts != m_logouts)
+        if (!APIManager::userAnswer(answer) || logouts != loginsEnded())
             return;
         if (!answer.accepted())
             return m_services.popups.alert(answer.message);
