@@ -51,8 +51,19 @@ void LoginAttempt::loginResultHandler(const Answer& answer) const
 void LoginAttempt::accept(const Answer& answer) const
 {
     services.functions.acceptLogin(answer);
-    services.store.setId(saveId ? loginId : QString());
-    services.store.setPw(autoLogin ? loginPw : QString());
+    LocalStore& store = services.store;
+    // Every login writes the id and the password together, so a saved id names whose password is kept.
+    const bool sameId = store.id() == loginId;
+    store.setId(saveId ? loginId : QString());
+    if (!autoLogin) {
+        store.setPw({});
+    } else {
+        store.setPw(loginPw, sameId ? LocalStore::IfUnsealed::KeepOld : LocalStore::IfUnsealed::Forget, &services.api,
+                    [&popups = services.popups](bool kept) {
+                        if (!kept)
+                            popups.tell(u"비밀번호를 저장할 수 없어\n자동 로그인이 되지 않습니다."_s);
+                    });
+    }
 
     if (services.appService.connected())
         return complete();

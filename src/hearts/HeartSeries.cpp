@@ -31,19 +31,16 @@ void HeartSeries::start(const QString& mediaCode, const SeriesOrder& order)
     if (isRunning())
         return;
     m_run = std::make_unique<QObject>();
-    m_why = std::make_shared<QString>();
     m_mediaCode = mediaCode;
     m_order = order;
     m_count = order.startHeart;
     sendStep();
 }
 
-void HeartSeries::stop(const QString& why)
+void HeartSeries::stop()
 {
-    if (!isRunning())
-        return;
-    *m_why = why;
-    finish();
+    if (isRunning())
+        finish();
 }
 
 void HeartSeries::sendStep()
@@ -51,20 +48,22 @@ void HeartSeries::sendStep()
     // `this` may be touched only while `run` lives.
     const QPointer run(m_run.get());
     const auto fail = [this, run, &services = m_services](const QString& message) {
-        if (run)
+        if (run) {
             finish();
-        else
-            services.functions.requestUserInfoAPI();
-        services.popups.alert(message);
+            return services.popups.alert(message);
+        }
+        // The series has ended, and what ended it may be on show.
+        services.functions.requestUserInfoAPI();
+        services.popups.tell(message);
     };
-    const auto answered = [this, run, fail, why = m_why, &services = m_services](const Answer& answer) {
+    const auto answered = [this, run, fail, &services = m_services](const Answer& answer) {
         if (run && answer.accepted())
             return stepAccepted(WatchData::from(answer.data).deal);
         if (!answer.accepted())
             return fail(answer ? answer.message : messages::noAnswer);
         // Too late for a heart line, as the series has ended.
         services.functions.requestUserInfoAPI();
-        acceptedLate(services, Receiver::Kind::Spon, answer, *why);
+        acceptedLate(services, Receiver::Kind::Spon, answer);
     };
     spendHearts(m_services, {Receiver::Kind::Spon, m_mediaCode}, m_count, answered,
                 [fail] { fail(u"서버 접속이 불안정합니다"_s); });

@@ -30,8 +30,8 @@ public:
     bool isRunning() const { return m_run != nullptr; }
     /// Does nothing while a series runs.
     void start(const QString& mediaCode, const SeriesOrder& order);
-    /// Ends a series that runs. A step accepted after it is told together with \a why, which the caller tells now.
-    void stop(const QString& why = {});
+    /// Ends a series that runs. A step answered after it is still told.
+    void stop();
 
 signals:
     void dealAccepted(const pavilo::Deal& deal);
@@ -48,8 +48,6 @@ private:
     Timer m_timer;
     /// Lives as long as one series, so that a late answer is never taken for a step of the next.
     std::unique_ptr<QObject> m_run;
-    /// Why the series was stopped, for a step that is accepted after it.
-    std::shared_ptr<QString> m_why;
 };
 
 } // namespace pavilo

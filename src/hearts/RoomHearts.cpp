@@ -48,13 +48,11 @@ void RoomHearts::chatLost()
 {
     if (std::exchange(m_chat, Chat::Lost) != Chat::Open)
         return;
-    const QString seriesEnded = u"채팅서버 접속 장애로 연속 후원이 종료 됩니다."_s;
     const bool series = m_series.isRunning();
     const bool asking = m_services.popupLayer.find<HeartPopup>();
-    m_series.stop(seriesEnded);
     endVisit();
     if (series)
-        m_services.popups.alert(seriesEnded);
+        m_services.popups.alert(u"채팅서버 접속 장애로 연속 후원이 종료 됩니다."_s);
     else if (asking)
         m_services.popups.alert(chatDown);
 }

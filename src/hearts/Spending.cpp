@@ -41,12 +41,11 @@ void spendHearts(Services& services, const Receiver& receiver, qint64 amount,
     api.send(Label::DealLive, fields, &api, answered, std::move(onFault));
 }
 
-void acceptedLate(Services& services, Receiver::Kind kind, const Answer& answer, const QString& also)
+void acceptedLate(Services& services, Receiver::Kind kind, const Answer& answer)
 {
     // A gift is told in the words of the page that offers it; a broadcast's deal in the server's, if it has any.
     const bool serversWords = kind == Receiver::Kind::Spon && !answer.message.isEmpty();
-    const QString told = serversWords ? answer.message : messages::heartsGiven;
-    services.popups.alert(also.isEmpty() ? told : told + u'\n' + also);
+    services.popups.tell(serversWords ? answer.message : messages::heartsGiven);
 }
 
 } // namespace pavilo

@@ -27,8 +27,8 @@ struct Receiver {
 void spendHearts(Services& services, const Receiver& receiver, qint64 amount,
                  std::function<void(const Answer& answer)> onAnswer, std::function<void()> onFault);
 
-/// Tells the user of hearts that were accepted after the popup or the series that sent them had gone; with \a also,
-/// what had ended the series, so that this message does not hide it.
-void acceptedLate(Services& services, Receiver::Kind kind, const Answer& answer, const QString& also = {});
+/// Tells the user of hearts that were accepted after the popup or the series that sent them had gone. The word waits
+/// for the box on show, such as the room's close reason or why the series ended, rather than hide it.
+void acceptedLate(Services& services, Receiver::Kind kind, const Answer& answer);
 
 } // namespace pavilo

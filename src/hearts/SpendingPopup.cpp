@@ -31,11 +31,11 @@ void expireSpecialHeart(PurchaseItem& item, qint64 now)
 void refusedLate(Services& services, const Answer& answer)
 {
     if (!lacksHearts(answer))
-        return services.popups.alert(answer.message);
+        return services.popups.tell(answer.message);
     // Where the page that is shown has its own way to the store, the user goes that way, as from the popup.
     if (services.sharedObj.takesHeartOrders())
         return emit services.sharedObj.orderHeart(answer.message);
-    services.functions.offerCoinStore(answer.message);
+    services.functions.offerCoinStore(answer.message, nullptr, true);
 }
 
 } // namespace
@@ -124,10 +124,11 @@ void SpendingPopup::send(qint64 amount)
 void SpendingPopup::rereadUser(std::function<void()> done)
 {
     APIService& api = m_services.api;
-    const auto answered = [self = QPointer(this), &services = m_services, done](const Answer& answer) {
+    const int logouts = m_services.functions.loginsEnded();
+    const auto answered = [self = QPointer(this), &services = m_services, done, logouts](const Answer& answer) {
         auto& user = services.holders.login_data;
-        // An answer overtaken by a logout must not bring the user back.
-        if (answer.accepted() && !answer.data.toMap().isEmpty() && user) {
+        if (answer.accepted() && !answer.data.toMap().isEmpty() && user
+            && logouts == services.functions.loginsEnded()) {
             user = UserRecord::from(answer.data);
             expireSpecialHeart(user->specialHeart, services.clock.now().toMSecsSinceEpoch());
             if (self)

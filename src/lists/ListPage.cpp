@@ -53,10 +53,11 @@ void ListPage::follow(WatchEntry& entry)
 
 void ListPage::takeHeartOrders()
 {
+    // The server's words come with a refusal that was answered after its popup had gone.
     connect(&m_services.sharedObj, &SharedObj::orderHeart, this, [this](const QString& refusal) {
         if (refusal.isEmpty())
             return m_services.holders.openPage(WebPage::StoreCoin);
-        m_services.functions.offerCoinStore(refusal, this);
+        m_services.functions.offerCoinStore(refusal, this, true);
     });
 }
 

@@ -42,8 +42,8 @@ void refusedLate(Services& services, const WatchPolicy& policy, const Answer& an
     if (code == u"needCoin" || code == u"needFan")
         return;
     if (!offersStore(policy, code))
-        return services.popups.alert(answer.message);
-    services.functions.offerCoinStore(answer.message);
+        return services.popups.tell(answer.message);
+    services.functions.offerCoinStore(answer.message, nullptr, true);
 }
 
 /// The server may have taken the hearts all the same: the user hears that the entry failed, and the balance shows

@@ -32,11 +32,10 @@ void RoomExit::broadCastExit(bool beforeStart)
 
 void RoomExit::watchCloseHandler()
 {
-    // Leaving takes the message box down, so a store that did not open says so first.
+    // The user has confirmed the way out, so it is taken at once; a store that did not open says so over the next page.
     if (std::exchange(m_chargeOn, false))
-        m_services.holders.openPage(WebPage::StoreCoin, this, [this] { emit confirmed(); });
-    else
-        emit confirmed();
+        m_services.holders.openPage(WebPage::StoreCoin);
+    emit confirmed();
 }
 
 void RoomExit::closeMessageBox()
@@ -53,15 +52,11 @@ void RoomExit::closeAlert(const QString& message, bool isViewer)
         return;
 
     closeMessageBox();
-    // The room is about to go; the services are not.
-    const auto tell = [&popups = m_services.popups, message] {
-        if (!message.isEmpty())
-            popups.alert(message);
-    };
+    if (!message.isEmpty())
+        m_services.popups.alert(message);
+    // A store that does not open says so after the reason.
     if (std::exchange(m_chargeOn, false) && isViewer)
-        m_services.holders.openPage(WebPage::StoreCoin, nullptr, tell);
-    else
-        tell();
+        m_services.holders.openPage(WebPage::StoreCoin);
 }
 
 } // namespace pavilo

@@ -66,7 +66,7 @@ void APIManager::openPage(WebPage page, QObject* owner, const std::function<void
     // A link that start-up has not received opens nothing, and the tap must not seem to have been lost.
     const QString link = link_data.value(linkName(page));
     if (link.isEmpty())
-        return m_popups.alert(cannotOpen, owner, then);
+        return m_popups.tell(cannotOpen, owner, then);
     openUrl(QUrl(link), owner, then);
 }
 
@@ -77,7 +77,7 @@ void APIManager::openUrl(const QUrl& url, QObject* owner, const std::function<vo
             then();
         return;
     }
-    m_popups.alert(cannotOpen, owner, then);
+    m_popups.tell(cannotOpen, owner, then);
 }
 
 QString APIManager::publicLink(WebPage page) const

@@ -44,7 +44,7 @@ public:
     void openPage(WebPage page, QObject* owner = nullptr, const std::function<void()>& then = {}) const;
     /// In the system browser. Every web address the client opens goes here, and the user is told when it does not
     /// open: without a browser, a tap would otherwise do nothing at all. \a then runs once it has opened, or once the
-    /// user has read why not; that message goes with \a owner.
+    /// user has read why not; that message goes with \a owner and waits for the box on show.
     void openUrl(const QUrl& url, QObject* owner = nullptr, const std::function<void()>& then = {}) const;
     /// The link without its session key, for others to see.
     QString publicLink(WebPage page) const;

@@ -45,8 +45,7 @@ void GlobalFunctions::requestUserInfoAPI()
 {
     const int logouts = m_logouts;
     m_services.api.send(Label::Info, m_services.api.returnCommonParams(), this, [this, logouts](const Answer& answer) {
-        // An answer overtaken by a logout must not bring the user back.
-        if (!APIManager::userAnswer(answer) || logouts != m_logouts)
+        if (!APIManager::userAnswer(answer) || logouts != loginsEnded())
             return;
         if (!answer.accepted())
             return m_services.popups.alert(answer.message);
@@ -200,9 +199,14 @@ void GlobalFunctions::serviceCheckFault(FatalStatus status)
     m_services.popups.alert(messageOf(status), this, [this] { appClose(); });
 }
 
-void GlobalFunctions::offerCoinStore(const QString& message, QObject* owner)
+void GlobalFunctions::offerCoinStore(const QString& message, QObject* owner, bool late)
 {
-    m_services.popups.select(message, owner, [this] { m_services.holders.openPage(WebPage::StoreCoin); });
+    PopupManager::Box offer{message, AlertType::Select, owner,
+                            [this] { m_services.holders.openPage(WebPage::StoreCoin); }};
+    if (late)
+        m_services.popups.tell(std::move(offer));
+    else
+        m_services.popups.show(std::move(offer));
 }
 
 void GlobalFunctions::appClose()

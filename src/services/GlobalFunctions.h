@@ -44,11 +44,15 @@ public:
     /// destroyed. Meanwhile no entry is sent, since its room would open for a login that may end first.
     void endsLoginIfAccepted(QObject& request);
     bool isLoginEnding() const { return m_loginEnders > 0; }
+    /// Counts the logins that have ended. A user record asked for before one ended must not be taken: it would bring
+    /// back a user whom a logout or a passed verification has logged out. Every reader of "info" checks this.
+    int loginsEnded() const { return m_logouts; }
 
     /// Whether a watch entry may go on; if not, the user has been told why.
     bool broadCastCall();
-    /// Asks, with the server's \a message, whether to open the heart store. The box goes with \a owner.
-    void offerCoinStore(const QString& message, QObject* owner = nullptr);
+    /// Asks, with the server's \a message, whether to open the heart store. The box goes with \a owner. An offer
+    /// that answers a spend \a late, after its asker had gone, waits for the box on show.
+    void offerCoinStore(const QString& message, QObject* owner = nullptr, bool late = false);
 
     QString msgFiltering(const QString& text) const { return m_textFilter.msgFiltering(text); }
 

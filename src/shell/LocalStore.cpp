@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QSaveFile>
 
 using namespace Qt::StringLiterals;
@@ -58,16 +59,24 @@ void LocalStore::readPw(QObject* context, std::function<void(const std::optional
     });
 }
 
-void LocalStore::setPw(const QString& password)
+void LocalStore::setPw(const QString& password, IfUnsealed ifUnsealed, QObject* context, std::function<void(bool)> done)
 {
     const int change = ++m_passwordChanges;
-    set(u"pw", {});
+    const bool keepOld = ifUnsealed == IfUnsealed::KeepOld && !password.isEmpty() && hasPw();
+    if (!keepOld)
+        set(u"pw", {});
     if (password.isEmpty())
         return;
     m_key->fetch(SealingKey::IfMissing::Create, m_key.get(),
-                 [this, password, change](const std::optional<QByteArray>& key) {
-                     if (change == m_passwordChanges)
-                         set(u"pw", textOrNone(seal(password, key.value_or(QByteArray()))));
+                 [this, password, change, keepOld, context = QPointer(context),
+                  done = std::move(done)](const std::optional<QByteArray>& key) {
+                     if (change != m_passwordChanges)
+                         return;
+                     const QString sealed = seal(password, key.value_or(QByteArray()));
+                     if (!sealed.isEmpty())
+                         set(u"pw", sealed);
+                     if (done && context)
+                         done(!sealed.isEmpty() || keepOld);
                  });
 }
 

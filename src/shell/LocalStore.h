@@ -40,9 +40,14 @@ public:
     /// none or it cannot be decrypted; or with none when the key storage is out this time, unreachable or silent past
     /// a short deadline, and the password may yet be opened at another.
     void readPw(QObject* context, std::function<void(const std::optional<QString>& password)> done);
-    /// Forgets the old password at once and keeps the new one, sealed, as soon as the key storage gives a key.
-    /// An empty text keeps none.
-    void setPw(const QString& password);
+    /// What a password that cannot be sealed does to the one kept before. The caller keeps it when both are of the
+    /// same id, so that a keyring that is out this time does not cost the next start its automatic login.
+    enum class IfUnsealed { Forget, KeepOld };
+    /// Keeps the new password, sealed, as soon as the key storage gives a key; the old one is forgotten at once,
+    /// unless \a ifUnsealed keeps it until then. An empty text keeps none. For a password, \a done hears while
+    /// \a context lives whether one is kept now: not when the key storage could keep none and the old one is gone.
+    void setPw(const QString& password, IfUnsealed ifUnsealed = IfUnsealed::Forget, QObject* context = nullptr,
+               std::function<void(bool kept)> done = {});
     bool hasPw() const;
 
     // These three are on until they are stored as off.

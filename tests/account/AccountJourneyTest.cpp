@@ -65,6 +65,50 @@ TEST_F(AccountJourney, LogInRestartAndBeLoggedInAutomatically)
     EXPECT_EVENTUALLY(server.app().isLoggedIn(seed::Viewer));
 }
 
+// A login by hand while the keyring is out keeps the password sealed before for the same id; where none can be kept,
+// the user hears so at the login, and not only when the automatic login fails to come.
+TEST_F(AccountJourney, ALoginByHandWhileTheKeyringIsOutKeepsWhatItCan)
+{
+    const QString notKept = u"비밀번호를 저장할 수 없어\n자동 로그인이 되지 않습니다."_s;
+    FakeKeyStorage& keyring = client.fake.keyStorage;
+    // Were the other's password kept, the viewer's automatic login would send it.
+    server.account(seed::Viewer2).password = u"viewer2-own"_s;
+    for (const QString& before : {seed::Viewer, seed::Viewer2}) {
+        SCOPED_TRACE(before.toStdString());
+        const bool sameId = before == seed::Viewer;
+        client.startAs(before);
+        client.quit();
+
+        keyring.mode = FakeKeyStorage::Mode::Unavailable;
+        client.startAsGuest();
+        ASSERT_FALSE(loggedIn());
+        {
+            TestWindow window(client);
+            const int links = server.http().count(u"link"_s);
+            auto& page = open<LoginPage>(Route::Login);
+            ASSERT_TRUE(page.autoLogin());
+            page.loginClick(seed::Viewer, seed::Password);
+            client.await([&] { return loggedIn() && server.http().count(u"link"_s) > links; }, u"the login"_s);
+            if (sameId) {
+                processEvents();
+                EXPECT_TRUE(client.message().isNull());
+            } else {
+                client.awaitMessage(notKept);
+                window.screenshot(u"login-password-not-kept"_s);
+            }
+        }
+        client.quit();
+
+        keyring.mode = FakeKeyStorage::Mode::Working;
+        const int logins = server.http().count(u"login"_s);
+        client.startAsGuest();
+        EXPECT_EQ(loggedIn(), sameId);
+        EXPECT_EQ(server.http().count(u"login"_s), logins + (sameId ? 1 : 0));
+        EXPECT_EQ(store().autoLogin(), sameId);
+        client.quit();
+    }
+}
+
 TEST_F(AccountJourney, VerifyByPhoneLogInAgainAndEnterAnAdultChannel)
 {
     server.feed(seed::AdultChannel);

@@ -1,6 +1,7 @@
 #include "AccountTest.h"
 #include "account/AdultAuthPage.h"
 #include "account/SettingPage.h"
+#include "hearts/HeartPopup.h"
 #include "services/Messages.h"
 #include "services/UserBlock.h"
 #include "support/Channels.h"
@@ -173,6 +174,30 @@ TEST_F(AdultAuth, AnEntryOnItsWayHoldsTheCheckBack)
     EXPECT_EQ(holders().channel_now_data->idx, seed::PaidChannel);
     EXPECT_EQ(server.account(seed::Unverified).hearts, 90);
     EXPECT_TRUE(loggedIn());
+}
+
+// After an answer that cannot be read, the heart popup reads the balance again. That read was asked for under the
+// login that the check then ends, so its answer brings nobody back.
+TEST_F(AdultAuth, ABalanceReadThatAPassedCheckOvertakesBringsNobodyBack)
+{
+    server.account(seed::Unverified).hearts = 100;
+    AdultAuthPage& page = atTheLastStep();
+    HeartPopup& popup = *openMyAlertForHeart(client.services(), seed::FreeChannel, nullptr, {});
+    ASSERT_EVENTUALLY(popup.heartsHeld() == u"100"_s);
+
+    server.http().editNext(spon, [](QVariant& answer) { answer = QVariantList{answer}; });
+    devserver::Hold info = server.http().holdNext(u"info"_s);
+    popup.sendSingle(u"5"_s);
+    client.confirm();
+    ASSERT_EVENTUALLY(info.arrived());
+    page.checkStep3(seed::VerificationNumber);
+    client.awaitMessage(passed);
+    info.release();
+
+    ASSERT_EVENTUALLY(!popup.lock_on());
+    EXPECT_FALSE(loggedIn());
+    EXPECT_FALSE(holders().loggedIn());
+    EXPECT_TRUE(holders().login_data->id.isEmpty());
 }
 
 } // namespace

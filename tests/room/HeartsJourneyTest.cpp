@@ -135,18 +135,70 @@ TEST_F(RoomHeartsJourney, ASeriesStopsWhenTheChatIsLostAndSaysSo)
     EXPECT_EVENTUALLY(client.services().holders.login_data->coinHave == 99);
 }
 
-TEST_F(RoomHeartsJourney, AStepAcceptedAfterTheChatWasLostIsToldWithTheSeriesEnd)
+/// Whether a spend answered after its series or its room had gone is accepted or refused for want of hearts.
+class LateSpend : public RoomHeartsJourney, public testing::WithParamInterface<bool> {
+protected:
+    QString told() const
+    {
+        return GetParam() ? u"하트후원이 정상 처리 되었습니다."_s
+                          : u"보유한 하트가 부족합니다.\n하트를 충전하시겠습니까?"_s;
+    }
+
+    /// Lets the held answer go, and waits until it has come, which rolls the session key.
+    void release(devserver::Hold& answer)
+    {
+        const QString key = client.services().holders.sessKey();
+        answer.release();
+        ASSERT_EVENTUALLY(client.services().holders.sessKey() != key);
+        processEvents();
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(, LateSpend, testing::Bool(),
+                         [](const auto& info) { return info.param ? "Accepted" : "Refused"; });
+
+// The word on the step waits for the user to read why the series ended, rather than take its place.
+TEST_P(LateSpend, AStepAnsweredAfterTheChatWasLostIsToldAfterTheSeriesEnd)
 {
+    const QString seriesEnded = u"채팅서버 접속 장애로 연속 후원이 종료 됩니다."_s;
     BroadcastingViewPage& room = startSeries();
     ASSERT_EVENTUALLY(chatShows(room, heartLine(1)));
+    if (!GetParam())
+        server.account(seed::Viewer).hearts = 1;
     devserver::Hold step = server.http().holdNext(u"dealLive/spon"_s);
     client.await([&] { return client.fake.clock.advance(1s), step.arrived(); }, u"the second step"_s);
 
     server.kill(Server::Chat);
-    client.awaitMessage(u"채팅서버 접속 장애로 연속 후원이 종료 됩니다."_s);
-    step.release();
-    client.awaitMessage(u"하트후원이 정상 처리 되었습니다.\n채팅서버 접속 장애로 연속 후원이 종료 됩니다."_s);
-    EXPECT_EQ(server.account(seed::Viewer).hearts, 97);
+    client.awaitMessage(seriesEnded);
+    release(step);
+    EXPECT_EQ(client.message(), seriesEnded);
+    window.click(u"confirmButton"_s);
+    client.awaitMessage(told());
+    EXPECT_EQ(server.account(seed::Viewer).hearts, GetParam() ? 97 : 1);
+}
+
+// The room's close reason stays over the next page until it is read, and the word on the spend follows it.
+TEST_P(LateSpend, ASpendAnsweredAfterTheRoomHasEndedWaitsForItsCloseReason)
+{
+    server.feed(seed::FreeChannel);
+    watch(client, seed::FreeChannel);
+    openPopup();
+    fill(u"txtSendHeart"_s, GetParam() ? u"5"_s : u"500"_s);
+    window.click(u"sendButton"_s);
+    devserver::Hold answer = server.http().holdNext(u"dealLive/spon"_s);
+    window.click(u"confirmButton"_s);
+    ASSERT_EVENTUALLY(answer.arrived());
+
+    server.stopFeed(seed::FreeChannel);
+    expectRoomGone(client);
+    const QString ended = u"방송이 종료 되었습니다."_s;
+    client.awaitMessage(ended);
+    release(answer);
+    EXPECT_EQ(client.message(), ended);
+    window.click(u"confirmButton"_s);
+    client.awaitMessage(told());
+    window.screenshot(GetParam() ? u"room-hearts-told-after-the-reason"_s : u"room-hearts-refused-after-the-reason"_s);
+    EXPECT_EQ(server.account(seed::Viewer).hearts, GetParam() ? 95 : 100);
 }
 
 TEST_F(RoomHeartsJourney, TheSeriesIntervalsOpenWholeInTheTurnedRoom)

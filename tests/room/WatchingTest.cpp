@@ -127,9 +127,12 @@ TEST_F(Watching, TheHeartStoreOpensOnlyAsTheRoomEnds)
     EXPECT_EQ(opened.size(), 2);
 }
 
-TEST_F(Watching, AHeartStoreThatCannotOpenSaysSoBeforeTheRoomGoes)
+// The way out that the user confirmed is taken at once, whatever box comes over the word that the store did not open;
+// that word is told over the next page, after the room's close reason.
+TEST_F(Watching, AHeartStoreThatCannotOpenSaysSoOverTheNextPage)
 {
     client.fake.device.hasBrowser = false;
+    client.services().store.setAuto3g4g(false);
     const QString cannotOpen = u"페이지를 열 수 없습니다."_s;
 
     watch(client, seed::FreeChannel);
@@ -137,18 +140,25 @@ TEST_F(Watching, AHeartStoreThatCannotOpenSaysSoBeforeTheRoomGoes)
     client.fake.clock.advance(100ms);
     client.confirm();
     client.awaitMessage(cannotOpen);
-    EXPECT_TRUE(client.page<BroadcastingViewPage>());
-    client.confirm();
+    client.fake.device.changeNetwork({{u"mobile"_s, true}});
     expectRoomGone(client);
+    client.await([&] { return !client.message().isNull(); }, u"a message"_s);
+    // Unless the room took it down unanswered as it went, the newer box is answered first.
+    if (client.message() != cannotOpen)
+        client.confirm();
+    client.awaitMessage(cannotOpen);
+    client.confirm();
+    processEvents();
     EXPECT_TRUE(client.message().isNull());
+    client.fake.device.changeNetwork({{u"wifi"_s, true}});
 
     watch(client, seed::FreeChannel);
     emit client.services().sharedObj.orderHeart({});
     server.stopFeed(seed::FreeChannel);
     expectRoomGone(client);
-    client.awaitMessage(cannotOpen);
-    client.confirm();
     client.awaitMessage(u"방송이 종료 되었습니다."_s);
+    client.confirm();
+    client.awaitMessage(cannotOpen);
 }
 
 TEST_F(Watching, TheTickRefreshesTheCountersUntilTheChatIsLost)

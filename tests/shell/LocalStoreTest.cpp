@@ -149,6 +149,35 @@ TEST_F(LocalStoreTest, WithoutAKeyringNoPasswordIsKeptNotEvenTheOldOne)
     EXPECT_FALSE(store->hasPw());
 }
 
+// Of the same id, the password kept before is the better one to keep than none.
+TEST_F(LocalStoreTest, APasswordThatCannotBeSealedLeavesTheOldOneOnlyIfAskedAndSaysWhatIsKept)
+{
+    using enum FakeKeyStorage::Mode;
+    using enum LocalStore::IfUnsealed;
+    struct Case {
+        FakeKeyStorage::Mode mode;
+        LocalStore::IfUnsealed ifUnsealed;
+        QString after;
+        bool kept;
+    };
+    for (const Case& each : {Case{Working, KeepOld, secret, true}, Case{Unavailable, KeepOld, u"old"_s, true},
+                             Case{Unavailable, Forget, {}, false}}) {
+        SCOPED_TRACE(each.after.toStdString());
+        keys.mode = Working;
+        store->setPw(u"old"_s);
+        ASSERT_EVENTUALLY(password() == u"old"_s);
+
+        keys.mode = each.mode;
+        std::optional<bool> kept;
+        store->setPw(secret, each.ifUnsealed, &context, [&](bool keeps) { kept = keeps; });
+        ASSERT_EVENTUALLY(kept);
+        EXPECT_EQ(*kept, each.kept);
+        keys.mode = Working;
+        restart();
+        EXPECT_EQ(password(), each.after);
+    }
+}
+
 TEST_F(LocalStoreTest, ASilentOrLateKeyringIsGivenUpAtTheDeadline)
 {
     store->setPw(secret);
