@@ -36,11 +36,12 @@ bool isOn(const QVariant& record)
 } // namespace
 
 ChatFeed::ChatFeed(Services& services, rtmp::Connection& connection, const QString& name, QString casterId,
-                   bool isCaster)
+                   bool isCaster, Farewells& farewells)
     : m_services(services)
     , m_soChat(connection, name)
     , m_casterId(std::move(casterId))
     , m_isCaster(isCaster)
+    , m_farewells(farewells)
 {
     connect(&m_soChat, &rtmp::SharedObject::synchronised, this, &ChatFeed::synchronise);
 }
@@ -136,7 +137,7 @@ void ChatFeed::receive(const ChatLine& line)
             emit lineMissed(missed);
     }
 
-    if ((line.forCasterOnly && !m_isCaster) || !senderMaySay(line, m_casterId))
+    if ((line.forCasterOnly && !m_isCaster) || !senderMaySay(line, m_casterId, m_farewells))
         return;
     if (line.kind == ChatLine::Kind::Pay && m_isCaster)
         return emit heartLineToCheck(line);

@@ -6,6 +6,7 @@
 
 namespace pavilo {
 
+class Farewells;
 struct Services;
 
 /// A room's chat object: its numbered lines and its flags.
@@ -13,8 +14,9 @@ class ChatFeed : public QObject {
     Q_OBJECT
 
 public:
-    /// \a casterId is the room's own, from its channel.
-    ChatFeed(Services& services, rtmp::Connection& connection, const QString& name, QString casterId, bool isCaster);
+    /// \a casterId is the room's own, from its channel. \a farewells are the list object's put-outs.
+    ChatFeed(Services& services, rtmp::Connection& connection, const QString& name, QString casterId, bool isCaster,
+             Farewells& farewells);
 
     QString name() const { return m_soChat.name(); }
     void open() { m_soChat.open(); }
@@ -51,6 +53,7 @@ private:
     rtmp::SharedObject m_soChat;
     const QString m_casterId;
     const bool m_isCaster;
+    Farewells& m_farewells;
     bool m_casterFreeze = false;
     bool m_adminFreeze = false;
     qint64 m_lastChatId = 0;

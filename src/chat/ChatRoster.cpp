@@ -117,6 +117,7 @@ void ChatRoster::synchronise(const QList<rtmp::SlotChange>& changes)
             m_viewers.remove(slot);
         } else if (code != Code::Reject) {
             const ChatUser record = ChatUser::from(written);
+            m_farewells.slotHolds(slot, record.action);
             if (slot == m_ownId && !m_isCaster && !obey(record))
                 return;
             // One who is put out is gone, whether or not their client ever deletes the slot.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chat/ChatUser.h"
+#include "chat/LineSender.h"
 #include "model/CloseType.h"
 #include "platform/Timer.h"
 #include "rtmp/SharedObject.h"
@@ -28,6 +29,8 @@ public:
 
     bool isMute() const { return m_muteTimer.isActive(); }
     ChatUser user(const QString& id) const { return ChatUser::from(m_soList.value(id)); }
+    /// The put-outs seen in the slots, for the farewells that the chat object brings after them.
+    Farewells& farewells() { return m_farewells; }
 
     // These change a present user's record and keep its other members.
     void writeManager(const QString& id, bool manager, std::optional<int> fanLevel = {});
@@ -61,6 +64,7 @@ private:
     const bool m_isCaster;
     ViewerListModel& m_viewers;
     Timer m_muteTimer;
+    Farewells m_farewells;
     bool m_kickOut = false;
 };
 

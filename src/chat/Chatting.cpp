@@ -32,7 +32,7 @@ Chatting::Chatting(Services& services, const ChannelInfo& channel, ViewerListMod
     , m_isCaster(channel.casterId == m_ownId)
     , m_connection(deadlinesOn(services.clock))
     , m_roster(services, m_connection, sharedName(channel, u"list"), m_ownId, channel.casterId, viewers)
-    , m_feed(services, m_connection, sharedName(channel, u"chat"), channel.casterId, m_isCaster)
+    , m_feed(services, m_connection, sharedName(channel, u"chat"), channel.casterId, m_isCaster, m_roster.farewells())
 {
     connect(&m_connection, &rtmp::Connection::statusReceived, this, &Chatting::statusHandler);
     connect(&m_roster, &ChatRoster::registrationDue, this, &Chatting::registerUser);

@@ -347,6 +347,12 @@ TEST_F(HostilePeer, ALineSpeaksOnlyForItsSender)
         info({}, {{u"msg"_s, u"공지 사항"_s}}),
         info(u"bugCasterKickOut"_s, {{u"msg"_s, u"퇴장 안내"_s}}),
         {{u"action"_s, u"notice"_s}, {u"msg"_s, u"새 공지"_s}},
+        // A farewell from one whom nobody has put out.
+        info(u"casterKickOut"_s),
+        info(u"heartKickOut"_s),
+        info(u"heartCasterKickOut"_s),
+        info(u"adminKickOut"_s),
+        info(u"userBlock"_s),
     };
     for (const QVariantMap& forgery : forgeries) {
         EXPECT_FALSE(vip.say(forgery)) << forgery[u"msgcode"_s].toString().toStdString();
@@ -531,6 +537,10 @@ TEST_F(HostilePeer, AFarewellIsSaidOnceAndOnlyByOneWhoIsPutOut)
             }
         }
         EXPECT_EQ(passed.size(), farewell.isEmpty() ? 0 : 1) << passed.join(u' ').toStdString();
+        // Another, or one that tells of another put-out, as a server that doesn't refuse would pass it on with the
+        // sender's honest stamp.
+        for (const QString& msgcode : farewells)
+            room.addLine(info(msgcode, room.vouchedFor(id)));
         if (!farewell.isEmpty())
             told.append(farewell.arg(nick(id)));
         ++intruder;
@@ -542,6 +552,36 @@ TEST_F(HostilePeer, AFarewellIsSaidOnceAndOnlyByOneWhoIsPutOut)
         EXPECT_EQ(observers[each]->lines().mid(before[each]).filter(u"당하셨습니다"_s), told);
     }
     EXPECT_THAT(viewer.sounds, ElementsAre(u"casterKickOut"_s, u"heartKickOut"_s, u"userBlock"_s));
+}
+
+TEST_F(HostilePeer, AFarewellThatWasMissedIsShownWhenItComesAgain)
+{
+    Participant caster(server, seed::Caster, code), viewer(server, seed::Viewer, code);
+    const std::array observers{&viewer, &caster};
+    for (Participant* each : observers)
+        each->join();
+    Intruder vip(server, seed::Vip, code);
+    caster.chat->memberKickOut(seed::Vip);
+    for (Participant* each : observers)
+        each->client.await([&] { return each->chat->viewers()->find(seed::Vip) == nullptr; }, seed::Vip);
+    mark(observers);
+    viewer.sounds.clear();
+
+    // Nobody hears it before the slot has gone, and the next line shows the gap.
+    QVariantMap farewell = info(u"casterKickOut"_s);
+    farewell.insert(room.vouchedFor(seed::Vip));
+    room.loseLine(farewell);
+    vip.list.remove(seed::Vip);
+    ASSERT_EVENTUALLY(!vip.connection.isConnected());
+    room.say(seed::Viewer2, u"끝"_s);
+
+    const QString told = u"%1님께서 강제 퇴장 당하셨습니다."_s.arg(nick(seed::Vip));
+    for (Participant* each : observers) {
+        each->awaitLine(told);
+        each->catchUp();
+        EXPECT_EQ(each->lines().filter(u"당하셨습니다"_s), QStringList{told});
+    }
+    EXPECT_THAT(viewer.sounds, ElementsAre(u"casterKickOut"_s));
 }
 
 TEST_F(HostilePeer, WhoeverTalksIsListed)

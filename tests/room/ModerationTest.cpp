@@ -155,9 +155,16 @@ TEST_F(Moderation, AKickOutTakesEffectOnlyOnceAccepted)
     expectLine(u"그대로죠"_s);
     EXPECT_EQ(slot(seed::Viewer)[u"action"_s], u"add"_s);
 
+    QStringList sounds;
+    QObject context;
+    for (TestClient* each : {&caster, &manager}) {
+        QObject::connect(&chat(*each), &ChattingComponent::playFanBgm, &context,
+                         [&sounds](const QString& msgcode) { sounds.append(msgcode); });
+    }
     choose(&ChattingUserPopup::kickout, u"강퇴가 정상적으로 이루어 졌습니다."_s);
     expectRoomGone(viewer);
     expectLine(nick(seed::Viewer) + u"님께서 강제 퇴장 당하셨습니다."_s, {&caster, &manager});
+    EXPECT_EQ(sounds, (QStringList{u"casterKickOut"_s, u"casterKickOut"_s}));
     EXPECT_EVENTUALLY(!chat(manager).viewers()->find(seed::Viewer));
     EXPECT_TRUE(server.channel(code).banned.contains(server.account(seed::Viewer).idx));
     EXPECT_EQ(lastBlock().param("set", "type"), u"ban"_s);
@@ -177,6 +184,7 @@ TEST_F(Moderation, AKickByIdNeedsTheExactIdAndStaysOpenUntilItWorks)
 
     popup.kick(seed::Viewer);
     expectRoomGone(viewer);
+    expectLine(nick(seed::Viewer) + u"님께서 강제 퇴장 당하셨습니다."_s, {&caster, &manager});
     EXPECT_FALSE(caster.popup<MemberKickOutPopUp>());
     EXPECT_TRUE(chat(caster).viewers()->find(seed::Manager));
     EXPECT_EQ(server.http().count(u"block"_s), 2);
