@@ -200,12 +200,16 @@ void FullJourney::hearOthers(const QString& code)
     chat.loseLine(chat.textLine(u"nabi"_s, u"못 들은 말"_s));
     // Each from one who may say it: the caster announces who enters.
     const QString casterId = m_server.channel(code).casterId;
-    const std::pair<const char*, QString> infos[] = {{"vipIn", casterId},          {"kingFan", casterId},
-                                                     {"rankerIn", casterId},       {"managerIn", seed::Manager},
-                                                     {"casterKickOut", u"nabi"_s}, {"topRanking", u"nabi"_s}};
-    for (const auto& [info, sender] : infos)
+    const std::pair<const char*, QString> infos[] = {{"vipIn", casterId},       {"kingFan", casterId},
+                                                     {"rankerIn", casterId},    {"managerIn", seed::Manager},
+                                                     {"topRanking", u"nabi"_s}, {"casterKickOut", u"nabi"_s}};
+    for (const auto& [info, sender] : infos) {
+        // A farewell comes only from one who has been put out.
+        if (info == std::string_view("casterKickOut"))
+            chat.change(sender, {{u"action"_s, u"kickOut"_s}});
         chat.addLineFrom(sender,
                          {{u"action"_s, u"info"_s}, {u"msgcode"_s, info}, {u"nickName"_s, u"나비"_s}, {u"idx"_s, 1}});
+    }
     chat.change(u"ssal"_s, {{u"action"_s, u"userMute"_s}, {u"mute"_s, true}});
     chat.change(u"jjanggu9"_s, {{u"action"_s, u"manager"_s}, {u"manager"_s, true}});
     chat.leave(u"haru"_s);
