@@ -29,7 +29,7 @@ FavorListComponent::FavorListComponent(Services& services)
 FavorListComponent::Kept FavorListComponent::kept() const
 {
     const auto& user = services().holders.login_data;
-    return {user ? user->id : QString(), filter(), fetching() ? std::nullopt : favourites(), m_selectedId};
+    return {user ? user->id : QString(), filter(), fetching() ? std::nullopt : favourites(), m_selectedId, m_place};
 }
 
 bool FavorListComponent::restore(const Kept& kept)
@@ -43,7 +43,22 @@ bool FavorListComponent::restore(const Kept& kept)
         return false;
     m_selectedId = kept.selectedId;
     showFavourites(*kept.favourites);
+    // Only the same rows make the same place.
+    m_place = m_startPlace = kept.place;
+    emit startPlaceChanged();
     return true;
+}
+
+QVariantMap FavorListComponent::startPlace() const
+{
+    if (m_startPlace.key.isEmpty())
+        return {};
+    return {{u"key"_s, m_startPlace.key}, {u"copy"_s, m_startPlace.copy}, {u"offset"_s, m_startPlace.offset}};
+}
+
+void FavorListComponent::keepPlace(const QString& key, int copy, qreal offset)
+{
+    m_place = {key, copy, offset};
 }
 
 void FavorListComponent::orderByChangeHandler(int index)

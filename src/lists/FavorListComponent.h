@@ -11,14 +11,25 @@ class FavorListComponent : public pavilo::FavorList {
     QML_UNCREATABLE("Owned by its page")
     Q_PROPERTY(int filterIndex READ filterIndex NOTIFY filterIndexChanged)
     Q_PROPERTY(int selectedIndex READ selectedIndex NOTIFY selectedIndexChanged)
+    /// Where the view is to start, {key, copy, offset} as `keepPlace` took it: empty for the top, and for rows anew.
+    Q_PROPERTY(QVariantMap startPlace READ startPlace NOTIFY startPlaceChanged)
 
 public:
+    /// Where the view stands: the record of the row under its top, which of that record's rows it is, and how far
+    /// above the top the row begins. No record: at the very top.
+    struct Place {
+        QString key;
+        int copy = 0;
+        qreal offset = 0;
+    };
+
     /// What the list shows, for its page to keep while it is not shown.
     struct Kept {
         QString owner; ///< Whose favourites they are.
         Filter filter = Filter::OnAir;
         std::optional<QList<FavorRow>> favourites; ///< None while a fetch was still wanted.
         QString selectedId;
+        Place place;
     };
 
     explicit FavorListComponent(Services& services);
@@ -33,7 +44,10 @@ public:
     int filterIndex() const { return static_cast<int>(filter()); }
     /// The row that shows its controls, or -1.
     int selectedIndex() const { return m_selectedIndex; }
+    QVariantMap startPlace() const;
 
+    /// The view tells where it stands whenever that changes.
+    Q_INVOKABLE void keepPlace(const QString& key, int copy, qreal offset);
     Q_INVOKABLE void orderByChangeHandler(int index);
     Q_INVOKABLE void select(int row);
     Q_INVOKABLE void channelDelete(int row);
@@ -42,6 +56,7 @@ public:
 signals:
     void filterIndexChanged();
     void selectedIndexChanged();
+    void startPlaceChanged();
 
 private:
     void setProgressView(bool on) override;
@@ -50,6 +65,8 @@ private:
 
     int m_selectedIndex = -1;
     QString m_selectedId; ///< Whose row it is.
+    Place m_place;
+    Place m_startPlace;
 };
 
 } // namespace pavilo

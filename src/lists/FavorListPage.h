@@ -7,8 +7,8 @@ namespace pavilo {
 
 /// The favourites tab's page.
 ///
-/// The tab shows its rows as the user left them, filter and open controls too: each build takes them from the page
-/// data, and only the refresh button, a removal or a change of the favourites fetches anew.
+/// The tab shows its rows as the user left them, filter, open controls and place too: each build takes them from the
+/// page data, and only the refresh button, a removal or a change of the favourites fetches anew.
 class FavorListPage : public pavilo::ListPage {
     Q_OBJECT
     QML_ELEMENT

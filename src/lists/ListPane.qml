@@ -14,6 +14,11 @@ Item {
     property alias emptyPicture: emptyState.picture
     property alias emptyText: emptyState.text
     property alias dark: emptyState.dark
+    // For a page that keeps where its rows stood while it is not shown.
+    property alias startPlace: place.start
+    property alias tellsPlace: place.tellsPlace
+
+    signal placeMoved(string key, int copy, real offset)
 
     ScrollList {
         id: view
@@ -30,6 +35,7 @@ Item {
 
         parent: view
         view: view
+        onPlaceMoved: (key, copy, offset) => pane.placeMoved(key, copy, offset)
     }
 
     Item {

@@ -395,6 +395,67 @@ TEST_F(ListsJourney, TheFavouritesStayAsTheyWereLeftThroughAnotherTabAndARoom)
     window.screenshot(u"favourites-after-a-room"_s);
 }
 
+TEST_F(ListsJourney, TheFavouritesComeBackScrolledAsTheyWereLeft)
+{
+    QStringList favourites;
+    for (int i = 0; i < 16; ++i)
+        favourites << server.state().addAccount({.id = u"fan%1"_s.arg(i), .nick = u"단골%1"_s.arg(i)}).id;
+    favourites.insert(5, u"haneul"_s);
+    server.account(seed::Viewer).bookmarks = favourites;
+    server.feed(seed::FreeChannel);
+    client.startAs(seed::Viewer);
+    TestWindow window(client);
+    window.click(u"즐겨찾기"_s);
+    FavorListComponent* list = client.awaitPage<FavorListPage>().list();
+    ASSERT_EVENTUALLY(!list->fetching());
+    window.click(u"전체"_s);
+    ASSERT_EQ(list->rows()->rowCount(), favourites.size());
+
+    // Which favourite is under the top of the list, and how far its row begins above it.
+    const auto top = [&] {
+        QQuickItem& rows = settledRows(window);
+        const qreal contentY = rows.property("contentY").toReal();
+        int row = -1;
+        QMetaObject::invokeMethod(&rows, "indexAt", Q_RETURN_ARG(int, row), Q_ARG(qreal, rows.width() / 2),
+                                  Q_ARG(qreal, contentY + 1));
+        QQuickItem* item = nullptr;
+        QMetaObject::invokeMethod(&rows, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, item), Q_ARG(int, row));
+        return std::pair(column(list->rows(), "caster").value(row), item ? std::round(item->y() - contentY) : 1.0);
+    };
+
+    // Turned by the wheel, then dragged a little further, the finger resting before it lifts.
+    QQuickItem& rows = settledRows(window);
+    const QPoint from = centreOf(rows);
+    window.wheel(from, -2);
+    const QPoint to = from - QPoint(0, rows.height() / 10);
+    QTest::mousePress(&window, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 5; ++step)
+        QTest::mouseMove(&window, from + (to - from) * step / 5, 16);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, to, 500);
+    ASSERT_EVENTUALLY(!rows.property("moving").toBool());
+    const auto left = top();
+    ASSERT_NE(left.first, column(list->rows(), "caster").first());
+    ASSERT_LT(left.second, 0) << "the top row is partly out of sight";
+    window.screenshot(u"favourites-scrolled"_s);
+
+    window.click(u"라이브"_s);
+    awaitLiveList(client);
+    window.click(u"즐겨찾기"_s);
+    list = client.awaitPage<FavorListPage>().list();
+    EXPECT_EQ(top(), left) << "after another tab";
+
+    window.click(u"하늘소리님의 방송국"_s);
+    window.click(u"시청"_s);
+    ASSERT_EVENTUALLY(openChannel() == seed::FreeChannel);
+    window.settle();
+    client.back();
+    client.awaitMessage(u"방송(시청)을 종료하시겠습니까?"_s);
+    window.click(u"confirmButton"_s);
+    list = client.awaitPage<FavorListPage>().list();
+    EXPECT_EQ(top(), left) << "after a room";
+    window.screenshot(u"favourites-scrolled-after-a-room"_s);
+}
+
 TEST_F(ListsJourney, ChooseARankingAndEnterFromIt)
 {
     server.feed(seed::OtherServerChannel);

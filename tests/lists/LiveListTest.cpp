@@ -103,7 +103,10 @@ TEST_F(LiveTab, ABannerThatComesDuringAReloadThatFailsJoinsTheRowsKept)
     server.app().failNext(u"getChannelList"_s);
     list.init();
     ASSERT_EVENTUALLY(fetch.arrived());
+    // Answers on connections of their own come in either order; this is for a banner that comes during the reload.
     banner.release();
+    ASSERT_EVENTUALLY(holders().banner_data);
+    ASSERT_TRUE(list.fetching());
     fetch.release();
     ASSERT_EVENTUALLY(!list.fetching());
     EXPECT_EQ(list.rows()->rowCount(), 11);
