@@ -188,6 +188,7 @@ bool Link::fetch()
     m_reader.feed(bytes);
     m_bytesReceived += bytes.size();
     acknowledge();
+    emit heard();
     return true;
 }
 
