@@ -1,6 +1,7 @@
 #include "RoomFixture.h"
 #include "hearts/HeartPopup.h"
 #include "lists/LiveListComponent.h"
+#include "rtmp/Connection.h"
 
 #include <QSignalSpy>
 
@@ -8,6 +9,7 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using pavilo::devserver::Server;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace pavilo::test {
 namespace {
@@ -135,19 +137,59 @@ TEST_F(RoomHeartsJourney, ASeriesStopsWhenTheChatIsLostAndSaysSo)
     EXPECT_EVENTUALLY(client.services().holders.login_data->coinHave == 99);
 }
 
-TEST_F(RoomHeartsJourney, AStepAcceptedAfterTheChatWasLostIsToldWithTheSeriesEnd)
+/// The chat server keeps the connection and says nothing more, so that only the client's own clock can tell.
+void freezeChat(DevServer& server, TestClient& client)
+{
+    server.freeze(Server::Chat);
+    client.fake.clock.advanceWithDeadlines(rtmp::Connection::PingAfter);
+    client.fake.clock.advanceWithDeadlines(rtmp::Connection::PingTimeout);
+}
+
+void killChat(DevServer& server, TestClient&)
+{
+    server.kill(Server::Chat);
+}
+
+TEST_F(RoomHeartsJourney, AChatThatStopsAnsweringIsLostOnTheClientsClock)
+{
+    server.feed(seed::FreeChannel);
+    BroadcastingViewPage& room = watch(client, seed::FreeChannel);
+    openPopup();
+    server.freeze(Server::Chat);
+    client.fake.clock.advanceWithDeadlines(rtmp::Connection::PingAfter);
+    client.fake.clock.advanceWithDeadlines(rtmp::Connection::PingTimeout - 1ms);
+    processEvents();
+    ASSERT_TRUE(client.popup<HeartPopup>()) << "too soon";
+    EXPECT_TRUE(client.message().isNull());
+
+    client.fake.clock.advanceWithDeadlines(1ms);
+    client.awaitMessage(chatDown);
+    EXPECT_FALSE(client.popup<HeartPopup>());
+    window.click(u"confirmButton"_s);
+    expectRefusal(chatDown);
+    EXPECT_TRUE(room.play_on());
+    EXPECT_THAT(amountsSent(), IsEmpty());
+}
+
+class RoomHeartsChatLoss : public RoomHeartsJourney,
+                           public testing::WithParamInterface<void (*)(DevServer&, TestClient&)> { };
+
+TEST_P(RoomHeartsChatLoss, AStepAcceptedAfterTheChatWasLostIsToldWithTheSeriesEnd)
 {
     BroadcastingViewPage& room = startSeries();
     ASSERT_EVENTUALLY(chatShows(room, heartLine(1)));
     devserver::Hold step = server.http().holdNext(u"dealLive/spon"_s);
     client.await([&] { return client.fake.clock.advance(1s), step.arrived(); }, u"the second step"_s);
 
-    server.kill(Server::Chat);
+    GetParam()(server, client);
     client.awaitMessage(u"채팅서버 접속 장애로 연속 후원이 종료 됩니다."_s);
     step.release();
     client.awaitMessage(u"하트후원이 정상 처리 되었습니다.\n채팅서버 접속 장애로 연속 후원이 종료 됩니다."_s);
     EXPECT_EQ(server.account(seed::Viewer).hearts, 97);
 }
+
+INSTANTIATE_TEST_SUITE_P(Chat, RoomHeartsChatLoss, testing::Values(&killChat, &freezeChat),
+                         [](const auto& info) { return info.index == 0 ? "Killed" : "Frozen"; });
 
 TEST_F(RoomHeartsJourney, AHeartAcceptedAfterTheRoomWasLeftIsTold)
 {
