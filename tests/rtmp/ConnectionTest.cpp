@@ -181,6 +181,15 @@ TEST_F(ConnectionTest, AnswersPingsAndAcknowledges)
     EXPECT_TRUE(heard.contains(hex("000004 03 00000000 00000c"))); // the handshake and a little more
 }
 
+TEST_F(ConnectionTest, AMessageTooLongIsNotSentAndWhatFollowsStillGoes)
+{
+    establish();
+    connection->call(u"tooLong"_s, {QString(limits::MessageSize, u'x')});
+    connection->call(u"next"_s);
+    EXPECT_EQ(nextCommand().name, u"next"_s);
+    EXPECT_TRUE(connection->isConnected());
+}
+
 TEST_F(ConnectionTest, AServerThatStopsAnsweringIsTakenForGone)
 {
     using namespace std::chrono_literals;
