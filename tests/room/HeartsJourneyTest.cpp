@@ -166,7 +166,7 @@ TEST_F(RoomHeartsJourney, AChatThatStopsAnsweringIsLostOnTheClientsClock)
     client.awaitMessage(chatDown);
     EXPECT_FALSE(client.popup<HeartPopup>());
     window.click(u"confirmButton"_s);
-    expectRefusal(chatDown);
+    expectRefusal(chatDown, u"room-hearts-chat-silent"_s);
     EXPECT_TRUE(room.play_on());
     EXPECT_THAT(amountsSent(), IsEmpty());
 }
