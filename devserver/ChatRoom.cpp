@@ -3,6 +3,7 @@
 #include "devserver/Records.h"
 #include "devserver/RtmpServer.h"
 #include "devserver/State.h"
+#include "rtmp/Amf0.h"
 
 #include <QHash>
 
@@ -121,7 +122,8 @@ int ChatRoom::addLine(const QVariantMap& line)
 
 std::optional<int> ChatRoom::addLineFrom(const QString& userId, QVariantMap line)
 {
-    if (!maySay(userId, line))
+    // One line longer than any could be would take the room's messages beyond what a client can receive.
+    if (rtmp::amf0::encode({line}).size() > LineBytes || !maySay(userId, line))
         return std::nullopt;
     if (line.value(u"action"_s) == u"info"_s && Farewells.contains(line.value(u"msgcode"_s).toString()))
         m_farewellsDue.remove(userId);

@@ -24,6 +24,9 @@ struct State;
 class ChatRoom {
 public:
     static constexpr int HistoryLines = 1000;
+    /// The longest line taken from a client, in AMF0. A typed line has at most 32,767 characters, which come to less
+    /// than 128 KiB in Base64 of their UTF-8, so this leaves room for its other members and for a margin.
+    static constexpr qsizetype LineBytes = 256 * 1024;
 
     ChatRoom(State& state, const Channel& channel, const Rewrite& rewrite);
 

@@ -80,6 +80,11 @@ void ChatFeed::synchronise(const QList<rtmp::SlotChange>& changes)
 void ChatFeed::join()
 {
     m_lastChatId = 0;
+    m_stored.clear();
+    for (const QString& slot : m_soChat.data().keys()) {
+        if (slot.startsWith(LinePrefix))
+            letGo(slot);
+    }
     if (m_isCaster) {
         write(
             Freeze,
@@ -146,21 +151,24 @@ void ChatFeed::receive(const ChatLine& line)
     emit lineReceived(line);
 }
 
-// The server keeps every line until the broadcaster's client deletes it. As that may never happen, nobody else keeps
-// a copy.
+// The server keeps every line until the broadcaster's client deletes it, and any one line may be large. So nobody
+// keeps a copy, and the broadcaster's client only the names.
+void ChatFeed::letGo(const QString& slot)
+{
+    if (m_isCaster && m_services.vars.chatKeepLimit > 0)
+        m_stored.emplace(slotNumber(slot), slot);
+    m_soChat.forget(slot);
+}
+
 void ChatFeed::trim(const QString& latest)
 {
+    letGo(latest);
     const int keep = m_services.vars.chatKeepLimit;
-    if (!m_isCaster || keep <= 0)
-        return m_soChat.forget(latest);
-
     const qint64 number = slotNumber(latest);
-    if (number / keep < 2 || number % keep != 0)
+    if (!m_isCaster || keep <= 0 || number / keep < 2 || number % keep != 0)
         return;
-    for (const QString& slot : m_soChat.data().keys()) {
-        if (slot.startsWith(LinePrefix) && slotNumber(slot) < number - keep)
-            m_soChat.remove(slot);
-    }
+    while (!m_stored.empty() && m_stored.begin()->first < number - keep)
+        m_soChat.remove(m_stored.extract(m_stored.begin()).value().second);
 }
 
 } // namespace pavilo

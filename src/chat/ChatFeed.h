@@ -4,6 +4,8 @@
 #include "model/CloseType.h"
 #include "rtmp/SharedObject.h"
 
+#include <set>
+
 namespace pavilo {
 
 class Farewells;
@@ -47,6 +49,7 @@ private:
     void changeFlag(const QString& slot, const QVariant& record);
     void takeCamera(const QVariant& record);
     void receive(const ChatLine& line);
+    void letGo(const QString& slot);
     void trim(const QString& latest);
 
     Services& m_services;
@@ -57,6 +60,7 @@ private:
     bool m_casterFreeze = false;
     bool m_adminFreeze = false;
     qint64 m_lastChatId = 0;
+    std::set<std::pair<qint64, QString>> m_stored; ///< the broadcaster's: line slots that the server holds, by number
 };
 
 } // namespace pavilo

@@ -45,6 +45,8 @@ Chatting::Chatting(Services& services, const ChannelInfo& channel, ViewerListMod
     connect(&m_feed, &ChatFeed::lineMissed, this, [this](qint64 number) {
         m_connection.call(u"getMessage"_s, {m_channel.idx, number});
     });
+    // A chat that has stopped answering would take hearts that nobody sees.
+    m_connection.keepAlive(timeOn(services.clock));
     m_connection.open(channel.casterChatServer, {m_ownId, services.holders.sessKey()});
 }
 

@@ -38,7 +38,8 @@ public:
 signals:
     /// The room's objects are open, so what is sent from now on is seen there.
     void opened();
-    /// Nothing sent from now on reaches the room. Not reported after `leave`.
+    /// Nothing sent from now on reaches the room: the connection has ended, or the server has stopped answering. Not
+    /// reported after `leave`.
     void ended();
     /// The chat never stood, or the server has taken the user off its list.
     void userOut();

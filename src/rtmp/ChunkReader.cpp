@@ -37,7 +37,9 @@ std::optional<Message> ChunkReader::next()
 {
     while (!m_failed && (m_current || readHeader()) && readBody()) {
         ChunkStream& stream = *std::exchange(m_current, nullptr);
-        if (stream.unfinished.size() < stream.header.length)
+        if (received(stream) < stream.header.length)
+            continue;
+        if (std::exchange(stream.skipped, 0) > 0)
             continue;
         Message message = takeMessage(stream);
         if (message.type != MessageType::ChunkSize && message.type != MessageType::Abort)
@@ -79,8 +81,8 @@ bool ChunkReader::readHeader()
     // Format 1 is let through on a new chunk stream: some servers begin their control stream with it.
     if (isNew && (format > 1 || qsizetype(m_streams.size()) == limits::ChunkStreams))
         return fail();
-    const bool continues = !isNew && !known->second.unfinished.isEmpty();
-    if ((continues && format != 3) || header.length > limits::MessageSize)
+    const bool continues = !isNew && received(known->second) > 0;
+    if (continues && format != 3)
         return fail();
     if (!continues)
         header.timestamp = format == 0 ? header.delta : header.timestamp + header.delta;
@@ -88,20 +90,29 @@ bool ChunkReader::readHeader()
     m_position = m_input.size() - in.remaining();
     m_current = isNew ? &m_streams[id] : &known->second;
     m_current->header = header;
-    m_chunkRemainder = std::min(m_chunkSize, qsizetype(header.length) - m_current->unfinished.size());
+    m_chunkRemainder = std::min(m_chunkSize, qsizetype(header.length) - received(*m_current));
     return true;
 }
 
 bool ChunkReader::readBody()
 {
     const qsizetype count = std::min(m_chunkRemainder, m_input.size() - m_position);
-    m_unfinishedBytes += count;
-    if (m_unfinishedBytes > limits::UnfinishedBytes)
-        return fail();
-    m_current->unfinished.append(m_input.constData() + m_position, count);
+    if (m_current->header.length > limits::MessageSize) {
+        m_current->skipped += count;
+    } else {
+        m_unfinishedBytes += count;
+        if (m_unfinishedBytes > limits::UnfinishedBytes)
+            return fail();
+        m_current->unfinished.append(m_input.constData() + m_position, count);
+    }
     m_position += count;
     m_chunkRemainder -= count;
     return m_chunkRemainder == 0;
+}
+
+qsizetype ChunkReader::received(const ChunkStream& stream)
+{
+    return stream.unfinished.size() + stream.skipped;
 }
 
 Message ChunkReader::takeMessage(ChunkStream& stream)
@@ -117,8 +128,10 @@ void ChunkReader::obey(const Message& control)
     if (in.failed()) {
         fail();
     } else if (control.type == MessageType::Abort) {
-        if (const auto aborted = m_streams.find(value); aborted != m_streams.end())
+        if (const auto aborted = m_streams.find(value); aborted != m_streams.end()) {
+            aborted->second.skipped = 0;
             takeMessage(aborted->second);
+        }
     } else if (value == 0 || value > 0x7FFFFFFF) {
         fail();
     } else {

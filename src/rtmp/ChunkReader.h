@@ -7,6 +7,7 @@
 namespace pavilo::rtmp {
 
 /// Puts messages together from interleaved chunks. It obeys chunk size and abort messages and does not pass them on.
+/// A message longer than `limits::MessageSize` is passed over as it comes, without being kept.
 class ChunkReader {
 public:
     /// Takes bytes as they came, cut anywhere.
@@ -31,10 +32,12 @@ private:
     struct ChunkStream {
         Header header;
         QByteArray unfinished;
+        qsizetype skipped = 0; ///< of a message too long to keep
     };
 
     bool readHeader();
     bool readBody();
+    static qsizetype received(const ChunkStream& stream);
     Message takeMessage(ChunkStream& stream);
     void obey(const Message& control);
     bool fail();

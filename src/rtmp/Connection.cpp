@@ -7,6 +7,7 @@
 #include <QTcpSocket>
 #include <QUrl>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -66,6 +67,7 @@ void Connection::open(const QString& address, const QVariantList& arguments)
     socket->connectToHost(url.host(), quint16(url.port(DefaultPort)));
     m_link = std::make_unique<Link>(socket, Link::Role::Client);
     connect(m_link.get(), &Link::received, this, &Connection::receive);
+    connect(m_link.get(), &Link::heard, this, &Connection::heard);
     connect(m_link.get(), &Link::closed, this, &Connection::fail);
 
     m_lastTransaction = ConnectTransaction;
@@ -164,8 +166,14 @@ void Connection::handleStatus(const QVariantMap& info)
     const QString code = codeOf(info);
     if (status::endsConnection(code))
         return end(info);
-    if (code == status::ConnectSuccess && std::exchange(m_connected, true))
-        return;
+    if (code == status::ConnectSuccess) {
+        if (std::exchange(m_connected, true))
+            return;
+        if (m_now) {
+            m_lastHeard = m_now();
+            checkSilence();
+        }
+    }
     emit statusReceived(code, info);
 }
 
@@ -186,9 +194,43 @@ void Connection::dropLink()
     if (!m_link)
         return;
     m_link.reset();
+    m_pongAwaited.reset();
     m_connected = false;
     m_responders.clear();
     emit linkDropped({});
+}
+
+void Connection::heard()
+{
+    if (m_now && m_connected) {
+        m_lastHeard = m_now();
+        m_pongAwaited.reset();
+    }
+}
+
+// One check is due for as long as the connection stands, and a ping adds the wait for its answer. Both look at the
+// clock, since a check may come late, or early, and the clock may be set back.
+void Connection::checkSilence()
+{
+    const std::chrono::milliseconds now = m_now();
+    m_lastHeard = std::min(m_lastHeard, now);
+    const std::chrono::milliseconds quiet = now - m_lastHeard;
+    if (quiet >= PingAfter && !m_pongAwaited) {
+        send(userControlMessage(UserControl::Ping, {quint32(now.count())}));
+        m_pinged = now;
+        m_pongAwaited = std::make_unique<QObject>();
+        awaitPong();
+    }
+    m_scheduler(quiet >= PingAfter ? PingAfter : PingAfter - quiet, m_link.get(), [this] { checkSilence(); });
+}
+
+void Connection::awaitPong()
+{
+    const std::chrono::milliseconds now = m_now();
+    m_pinged = std::min(m_pinged, now);
+    if (now - m_pinged >= PingTimeout)
+        return fail(u"The server has stopped answering"_s);
+    m_scheduler(PingTimeout - (now - m_pinged), m_pongAwaited.get(), [this] { awaitPong(); });
 }
 
 void Connection::reportLater(const QVariantMap& info)

@@ -35,6 +35,9 @@ class Connection : public QObject {
 
 public:
     static constexpr std::chrono::seconds ConnectTimeout{15};
+    /// A server that has said nothing for this long is pinged, and has this long again to answer.
+    static constexpr std::chrono::seconds PingAfter{5};
+    static constexpr std::chrono::seconds PingTimeout{5};
 
     explicit Connection(Scheduler scheduler = systemScheduler, QObject* parent = nullptr);
     /// Hangs up without a status.
@@ -46,6 +49,12 @@ public:
 
     /// Sends what is pending and hangs up. `ConnectClosed` follows, unless it was neither connected nor connecting.
     void close();
+
+    /// From the next connection on, a server that falls silent and leaves a ping unanswered is taken for gone: the
+    /// connection ends with `ConnectClosed`, as if it had been dropped. A network that changes under a phone leaves
+    /// such connections. The pings wait on the scheduler, whose clock \a now reads. Not for a connection whose reading
+    /// is paused, since what waits unread is not heard.
+    void keepAlive(Now now) { m_now = std::move(now); }
 
     bool isConnected() const { return m_connected; }
     QString address() const { return m_address; }
@@ -76,6 +85,9 @@ private:
     void end(const QVariantMap& info);
     void dropLink();
     void reportLater(const QVariantMap& info);
+    void heard();
+    void checkSilence();
+    void awaitPong();
 
     Scheduler m_scheduler;
     QString m_address;
@@ -83,6 +95,11 @@ private:
     bool m_connected = false;
     double m_lastTransaction = 0;
     std::map<double, Responder> m_responders;
+
+    Now m_now; ///< set when the server is to be pinged
+    std::chrono::milliseconds m_lastHeard{0};
+    std::chrono::milliseconds m_pinged{0};
+    std::unique_ptr<QObject> m_pongAwaited; ///< exists while a ping is unanswered
 };
 
 } // namespace pavilo::rtmp

@@ -2,7 +2,9 @@
 
 #include <QtGlobal>
 
-/// What a peer can make us hold. A peer that goes beyond any of these loses its connection.
+/// What a peer can make us hold. A peer that goes beyond any of these loses its connection, but for two that a server
+/// may pass on from one of its other clients: a message longer than `MessageSize`, and a shared-object change that
+/// would take the object beyond `SharedObjectFootprint`, are dropped.
 ///
 /// Together they bound a connection at about 110 MiB (unfinished messages, one message being decoded, unsent bytes),
 /// plus `SharedObjectFootprint` for each open shared object. Announced lengths allocate nothing until the bytes arrive.

@@ -83,10 +83,9 @@ Link::~Link()
 
 void Link::send(const Message& message)
 {
-    if (!m_socket || !m_failure.isEmpty())
+    // The peer would pass over a message that is too long; others behind it still go.
+    if (!m_socket || !m_failure.isEmpty() || message.payload.size() > limits::MessageSize)
         return;
-    if (message.payload.size() > limits::MessageSize)
-        return fail(u"A message is too large to send"_s);
     if (backlog() > limits::Backlog)
         return fail(u"The peer has stopped reading"_s);
 
@@ -188,6 +187,7 @@ bool Link::fetch()
     m_reader.feed(bytes);
     m_bytesReceived += bytes.size();
     acknowledge();
+    emit heard();
     return true;
 }
 

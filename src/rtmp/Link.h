@@ -36,6 +36,8 @@ public:
 signals:
     /// Anything but protocol control.
     void received(const pavilo::rtmp::Message& message);
+    /// Bytes have come from the peer, of whatever kind.
+    void heard();
     /// The peer left, could not be reached or broke the protocol. Comes once, after everything that it sent.
     void closed(const QString& reason);
 

@@ -13,4 +13,7 @@ using Scheduler = std::function<void(std::chrono::milliseconds delay, QObject* c
 /// The scheduler that follows real time.
 void systemScheduler(std::chrono::milliseconds delay, QObject* context, std::function<void()> action);
 
+/// The time on the scheduler's clock, counted from any start that stays put.
+using Now = std::function<std::chrono::milliseconds()>;
+
 } // namespace pavilo::rtmp

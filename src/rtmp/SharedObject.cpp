@@ -78,13 +78,8 @@ void SharedObject::receive(const SharedObjectMessage& message)
     changes.reserve(message.events.size());
     for (const SharedObjectEvent& event : message.events)
         apply(event, changes);
-
-    if (m_footprint > limits::SharedObjectFootprint) {
-        clear();
-        m_connection->fail(u"A shared object has grown too large"_s);
-    } else if (!changes.isEmpty()) {
+    if (!changes.isEmpty())
         emit synchronised(changes);
-    }
 }
 
 void SharedObject::apply(const SharedObjectEvent& event, QList<SlotChange>& changes)
@@ -94,6 +89,9 @@ void SharedObject::apply(const SharedObjectEvent& event, QList<SlotChange>& chan
         clear();
         return changes.append({.code = Code::Clear});
     case Type::Change:
+        // Passed over, not kept stale: one writer must not cut the others off.
+        if (!fits(event.name, event.value))
+            return store(event.name, {});
         store(event.name, event.value);
         return changes.append({Code::Change, event.name, event.value});
     case Type::Remove:
@@ -143,6 +141,12 @@ SlotChange SharedObject::rejectWrite()
 std::deque<SharedObject::Write>::iterator SharedObject::oldestWrite(const QString& slot)
 {
     return std::ranges::find(m_writes, slot, &Write::slot);
+}
+
+bool SharedObject::fits(const QString& slot, const QVariant& value) const
+{
+    const qsizetype old = m_data.contains(slot) ? amf0::footprint(slot) + amf0::footprint(m_data.value(slot)) : 0;
+    return m_footprint - old + amf0::footprint(slot) + amf0::footprint(value) <= limits::SharedObjectFootprint;
 }
 
 void SharedObject::store(const QString& slot, const QVariant& value)

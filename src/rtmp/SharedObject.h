@@ -25,7 +25,8 @@ struct SlotChange {
     bool operator==(const SlotChange&) const = default;
 };
 
-/// The local copy of a remote shared object. It, or its connection, may be destroyed from its signal.
+/// The local copy of a remote shared object. It, or its connection, may be destroyed from its signal. A change that
+/// would take the copy beyond `limits::SharedObjectFootprint` is neither kept nor reported.
 class SharedObject : public QObject {
     Q_OBJECT
 
@@ -69,6 +70,8 @@ private:
     SlotChange acceptWrite(const QString& slot);
     SlotChange rejectWrite();
     std::deque<Write>::iterator oldestWrite(const QString& slot);
+    /// Whether the server's value leaves the copy within `limits::SharedObjectFootprint`.
+    bool fits(const QString& slot, const QVariant& value) const;
     void store(const QString& slot, const QVariant& value);
     void clear();
     void detach();

@@ -13,4 +13,10 @@ inline rtmp::Scheduler deadlinesOn(Clock& clock)
     };
 }
 
+/// The same clock's time, for a connection that pings a silent server.
+inline rtmp::Now timeOn(const Clock& clock)
+{
+    return [&clock] { return std::chrono::milliseconds(clock.now().toMSecsSinceEpoch()); };
+}
+
 } // namespace pavilo

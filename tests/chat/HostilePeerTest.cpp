@@ -3,7 +3,9 @@
 #include "chat/ChattingUserPopup.h"
 #include "chat/MemberKickOutPopUp.h"
 #include "devserver/RtmpServer.h"
+#include "model/GlobalVars.h"
 #include "rtmp/Connection.h"
+#include "rtmp/Limits.h"
 #include "rtmp/SharedObject.h"
 #include "services/APIManager.h"
 
@@ -650,6 +652,78 @@ TEST_F(HostilePeer, NoManagerPutsOutAnother)
     }
     EXPECT_THAT(manager.closes, IsEmpty());
     EXPECT_EQ(room.list.data()[seed::Manager].toMap()[u"mute"_s], false);
+}
+
+/// What a viewer's own program can say, many times over, to make the room's messages too large.
+class LongLines : public HostilePeer {
+protected:
+    /// So many MiB of it.
+    QVariantMap line(double mebibytes)
+    {
+        return room.textLine(seed::Vip, QString(qsizetype(mebibytes * rtmp::limits::MiB * 3 / 4), u'x'));
+    }
+
+    /// The caster's client goes on hearing the room and checking its hearts, and every client hears the room.
+    void expectHeard(Participant& caster, std::span<Participant* const> others)
+    {
+        room.sendHearts(seed::Viewer2, 10);
+        room.say(seed::Viewer2, u"다들 들리세요?"_s);
+        for (Participant* each : others)
+            each->awaitLine(u"다들 들리세요?"_s);
+        caster.awaitLine(u"다들 들리세요?"_s);
+        ASSERT_EVENTUALLY(caster.hearts.size() == 1);
+        for (Participant* each : others)
+            EXPECT_THAT(each->viewerIds(), Contains(seed::Caster));
+        EXPECT_THAT(caster.closes, IsEmpty());
+    }
+
+    /// Already in the room, which a newcomer then enters.
+    Participant caster{server, seed::Caster, code};
+    Participant newcomer{server, seed::Viewer, code};
+};
+
+TEST_F(LongLines, AreRefusedByTheServer)
+{
+    caster.join();
+    Intruder vip(server, seed::Vip, code);
+    // The longest line that can be typed, of the widest characters, is taken.
+    EXPECT_TRUE(vip.say(room.textLine(seed::Vip, QString(32767, u'가'))));
+    EXPECT_FALSE(vip.say(line(double(devserver::ChatRoom::LineBytes) / rtmp::limits::MiB)));
+    for (const double mebibytes : {1, 1, 1, 1, 1, 1, 1, 1, 7, 7, 7, 7, 7})
+        EXPECT_FALSE(vip.say(line(mebibytes)));
+
+    newcomer.join();
+    expectHeard(caster, std::array{&newcomer});
+}
+
+TEST_F(LongLines, ThatAServerLetThroughArePassedOver)
+{
+    caster.join();
+    Participant viewer(server, seed::Manager, code);
+    viewer.join();
+    // As a server would pass them on that takes any line: more than the caster's client could keep, and one longer
+    // than a message may be. One at a time, as a server would not let its clients fall behind.
+    QStringList told;
+    for (const double mebibytes : {7, 7, 7, 7, 7, 9}) {
+        const int number = room.addLine(line(mebibytes));
+        if (mebibytes < 8)
+            told.append(u"chatData%1"_s.arg(number));
+        const QString after = u"%1번 뒤"_s.arg(number);
+        room.say(seed::Viewer2, after);
+        caster.awaitLine(after);
+        viewer.awaitLine(after);
+    }
+    expectHeard(caster, std::array{&viewer});
+
+    // Whose first synchronisation would be too long to send.
+    newcomer.chat->attach();
+    ASSERT_EVENTUALLY(newcomer.viewerIds().contains(seed::Viewer));
+    expectHeard(caster, std::array{&newcomer, &viewer});
+
+    // The caster's client kept none of those that it was told of, but knows them, and in time deletes them too.
+    while (room.lines().back()[u"lastChatId"_s].toInt() < 2 * caster.client.services().vars.chatKeepLimit)
+        room.say(seed::Viewer2, u"보통 줄"_s);
+    EXPECT_EVENTUALLY(std::ranges::none_of(told, [&](const QString& slot) { return room.chat.data().contains(slot); }));
 }
 
 TEST_F(HostilePeer, AKickOutIsForOneWhoIsHere)

@@ -1,6 +1,7 @@
 #include "Participant.h"
 
 #include "model/GlobalVars.h"
+#include "rtmp/Connection.h"
 #include "rtmp/Limits.h"
 #include "services/APIManager.h"
 
@@ -180,6 +181,22 @@ TEST_F(Visit, UserOutComesOnlyFromAChatThatNeverStoodOrDroppedTheUser)
     ASSERT_EVENTUALLY(viewer.client.fake.clock.pending() == timers);
     EXPECT_EQ(viewer.closes.size(), 2);
     EXPECT_THAT(viewer.viewerIds(), ElementsAre(seed::Viewer));
+}
+
+TEST_F(Visit, AQuietChatThatAnswersItsPingsStays)
+{
+    Participant viewer(server, seed::Viewer, code);
+    viewer.join().catchUp();
+    auto& clock = viewer.client.fake.clock;
+    // A minute in which nobody says anything, and each ping is answered before the clock moves on.
+    for (int ping = 1; ping <= 12; ++ping) {
+        clock.advanceWithDeadlines(rtmp::Connection::PingAfter);
+        const int waits = clock.pending(Clock::Purpose::Deadline);
+        ASSERT_EVENTUALLY(clock.pending(Clock::Purpose::Deadline) == waits - 1) << "the answer to ping " << ping;
+    }
+    room.say(seed::Viewer2, u"아직 계세요?"_s);
+    viewer.awaitLine(u"아직 계세요?"_s);
+    EXPECT_THAT(viewer.closes, IsEmpty());
 }
 
 TEST_F(Visit, MissedLinesAreFetchedButNeverMoreThan200)

@@ -1,6 +1,7 @@
 #include "RoomFixture.h"
 #include "hearts/HeartPopup.h"
 #include "lists/LiveListComponent.h"
+#include "rtmp/Connection.h"
 
 #include <QSignalSpy>
 
@@ -8,6 +9,7 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using pavilo::devserver::Server;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace pavilo::test {
 namespace {
@@ -135,6 +137,40 @@ TEST_F(RoomHeartsJourney, ASeriesStopsWhenTheChatIsLostAndSaysSo)
     EXPECT_EVENTUALLY(client.services().holders.login_data->coinHave == 99);
 }
 
+/// The chat server keeps the connection and says nothing more, so that only the client's own clock can tell.
+void freezeChat(DevServer& server, TestClient& client)
+{
+    server.freeze(Server::Chat);
+    client.fake.clock.advanceWithDeadlines(rtmp::Connection::PingAfter);
+    client.fake.clock.advanceWithDeadlines(rtmp::Connection::PingTimeout);
+}
+
+void killChat(DevServer& server, TestClient&)
+{
+    server.kill(Server::Chat);
+}
+
+TEST_F(RoomHeartsJourney, AChatThatStopsAnsweringIsLostOnTheClientsClock)
+{
+    server.feed(seed::FreeChannel);
+    BroadcastingViewPage& room = watch(client, seed::FreeChannel);
+    openPopup();
+    server.freeze(Server::Chat);
+    client.fake.clock.advanceWithDeadlines(rtmp::Connection::PingAfter);
+    client.fake.clock.advanceWithDeadlines(rtmp::Connection::PingTimeout - 1ms);
+    processEvents();
+    ASSERT_TRUE(client.popup<HeartPopup>()) << "too soon";
+    EXPECT_TRUE(client.message().isNull());
+
+    client.fake.clock.advanceWithDeadlines(1ms);
+    client.awaitMessage(chatDown);
+    EXPECT_FALSE(client.popup<HeartPopup>());
+    window.click(u"confirmButton"_s);
+    expectRefusal(chatDown, u"room-hearts-chat-silent"_s);
+    EXPECT_TRUE(room.play_on());
+    EXPECT_THAT(amountsSent(), IsEmpty());
+}
+
 /// Whether a spend answered after its series or its room had gone is accepted or refused for want of hearts.
 class LateSpend : public RoomHeartsJourney, public testing::WithParamInterface<bool> {
 protected:
@@ -152,6 +188,26 @@ protected:
         ASSERT_EVENTUALLY(client.services().holders.sessKey() != key);
         processEvents();
     }
+
+    /// A step that is out when the chat goes, answered after the series has said why it ended.
+    void lateStepAfter(void (*loseChat)(DevServer&, TestClient&))
+    {
+        const QString seriesEnded = u"채팅서버 접속 장애로 연속 후원이 종료 됩니다."_s;
+        BroadcastingViewPage& room = startSeries();
+        ASSERT_EVENTUALLY(chatShows(room, heartLine(1)));
+        if (!GetParam())
+            server.account(seed::Viewer).hearts = 1;
+        devserver::Hold step = server.http().holdNext(u"dealLive/spon"_s);
+        client.await([&] { return client.fake.clock.advance(1s), step.arrived(); }, u"the second step"_s);
+
+        loseChat(server, client);
+        client.awaitMessage(seriesEnded);
+        release(step);
+        EXPECT_EQ(client.message(), seriesEnded);
+        window.click(u"confirmButton"_s);
+        client.awaitMessage(told());
+        EXPECT_EQ(server.account(seed::Viewer).hearts, GetParam() ? 97 : 1);
+    }
 };
 
 INSTANTIATE_TEST_SUITE_P(, LateSpend, testing::Bool(),
@@ -160,21 +216,12 @@ INSTANTIATE_TEST_SUITE_P(, LateSpend, testing::Bool(),
 // The word on the step waits for the user to read why the series ended, rather than take its place.
 TEST_P(LateSpend, AStepAnsweredAfterTheChatWasLostIsToldAfterTheSeriesEnd)
 {
-    const QString seriesEnded = u"채팅서버 접속 장애로 연속 후원이 종료 됩니다."_s;
-    BroadcastingViewPage& room = startSeries();
-    ASSERT_EVENTUALLY(chatShows(room, heartLine(1)));
-    if (!GetParam())
-        server.account(seed::Viewer).hearts = 1;
-    devserver::Hold step = server.http().holdNext(u"dealLive/spon"_s);
-    client.await([&] { return client.fake.clock.advance(1s), step.arrived(); }, u"the second step"_s);
+    lateStepAfter(&killChat);
+}
 
-    server.kill(Server::Chat);
-    client.awaitMessage(seriesEnded);
-    release(step);
-    EXPECT_EQ(client.message(), seriesEnded);
-    window.click(u"confirmButton"_s);
-    client.awaitMessage(told());
-    EXPECT_EQ(server.account(seed::Viewer).hearts, GetParam() ? 97 : 1);
+TEST_P(LateSpend, AStepAnsweredAfterTheChatFellSilentIsToldAfterTheSeriesEnd)
+{
+    lateStepAfter(&freezeChat);
 }
 
 // The room's close reason stays over the next page until it is read, and the word on the spend follows it.

@@ -57,6 +57,30 @@ TEST(Chunks, ExtendedTimestampsRepeatOnContinuationsAndWrap)
     expectMessages(bytes + hex("46 000020 000001 09 63"), {late, {Video, 1, 0x10, "c"}});
 }
 
+TEST(Chunks, AMessageTooLongToKeepIsPassedOver)
+{
+    // Two at once, in chunks of 4 MiB: kept, they would be more than may be left unfinished.
+    QByteArray bytes = hex("02 000000 000004 01 00000000 00400000");
+    const QByteArray chunk(4 * limits::MiB, 'x');
+    for (const char id : {4, 6})
+        bytes += id + hex("000000 800001 09 01000000") + chunk;
+    for (const QByteArray& rest : {chunk, QByteArray("x")}) {
+        for (const char id : {4, 6})
+            bytes += char(0xC0 | id) + rest;
+    }
+    bytes += hex("04 000001 000001 09 01000000 61");
+
+    ChunkReader reader;
+    QList<Message> messages;
+    for (qsizetype position = 0; position < bytes.size(); position += limits::MiB / 3) {
+        reader.feed(bytes.mid(position, limits::MiB / 3));
+        while (const auto message = reader.next())
+            messages.append(*message);
+    }
+    EXPECT_FALSE(reader.failed());
+    EXPECT_EQ(messages, (QList<Message>{{Video, 1, 1, "a"}}));
+}
+
 TEST(Chunks, HostileInputFailsTheReader)
 {
     QByteArray manyStreams;
@@ -70,7 +94,6 @@ TEST(Chunks, HostileInputFailsTheReader)
         {"continuation of nothing", hex("c4")},
         {"chunk size zero", hex("02 000000 000004 01 00000000 00000000")},
         {"truncated chunk size", hex("02 000000 000002 01 00000000 0100")},
-        {"oversized message", hex("04 000000 ffffff 09 01000000")},
         {"length changed half-way",
          hex("04 000000 000100 09 01000000") + QByteArray(128, 'x') + hex("44 000000 000001 09")},
         {"too many streams", manyStreams},

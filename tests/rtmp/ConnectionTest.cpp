@@ -181,6 +181,38 @@ TEST_F(ConnectionTest, AnswersPingsAndAcknowledges)
     EXPECT_TRUE(heard.contains(hex("000004 03 00000000 00000c"))); // the handshake and a little more
 }
 
+TEST_F(ConnectionTest, AMessageTooLongIsNotSentAndWhatFollowsStillGoes)
+{
+    establish();
+    connection->call(u"tooLong"_s, {QString(limits::MessageSize, u'x')});
+    connection->call(u"next"_s);
+    EXPECT_EQ(nextCommand().name, u"next"_s);
+    EXPECT_TRUE(connection->isConnected());
+}
+
+TEST_F(ConnectionTest, AServerThatStopsAnsweringIsTakenForGone)
+{
+    using namespace std::chrono_literals;
+    connection->keepAlive([this] { return std::chrono::milliseconds(clock.now().toMSecsSinceEpoch()); });
+    establish();
+
+    // A ping that is answered is as good as anything else that is heard.
+    const int waits = clock.pending();
+    clock.advance(Connection::PingAfter);
+    EXPECT_EQ(clock.pending(), waits + 1) << "for the answer";
+    ASSERT_EVENTUALLY(clock.pending() == waits);
+    clock.advance(Connection::PingAfter - 1ms);
+    sendStatus(u"Still.Here"_s);
+    ASSERT_EVENTUALLY(!log.codes.isEmpty());
+
+    server->setReadingPaused(true);
+    clock.advance(Connection::PingAfter + Connection::PingTimeout - 1ms);
+    test::processEvents();
+    EXPECT_TRUE(connection->isConnected());
+    clock.advance(1ms);
+    EXPECT_EVENTUALLY(log.codes == (QStringList{u"Still.Here"_s, status::ConnectClosed}));
+}
+
 TEST_F(ConnectionTest, AServerThatNeverReadsIsDropped)
 {
     establish();

@@ -123,21 +123,32 @@ TEST_F(SharedObjectTest, MayBeDestroyedWithItsConnectionFromItsSignal)
     EXPECT_EQ(nextMessage().payload, header + hex("02 00000000"));
 }
 
-TEST_F(SharedObjectTest, OnlyWhatIsHeldCountsAgainstTheLimit)
+TEST_F(SharedObjectTest, ASlotThatWouldGoBeyondTheLimitIsPassedOver)
 {
     const QString large(limits::MiB, u'x');
-    const auto write = [&](const QString& slot) {
+    const auto write = [&](const QString& slot, const QString& value) {
         synchronisations.clear();
-        server->send(SharedObjectMessage{.name = u"so"_s, .events = {{Type::Change, slot, large}}}.toMessage());
-        ASSERT_EVENTUALLY(!synchronisations.isEmpty() || !log.codes.isEmpty());
+        server->send(SharedObjectMessage{.name = u"so"_s, .events = {{Type::Change, slot, value}}}.toMessage());
+        roundTrip();
+        return !synchronisations.isEmpty();
     };
+    ASSERT_TRUE(write(b, u"small"_s));
+    // Only what is held counts.
     const qsizetype enough = limits::SharedObjectFootprint / limits::MiB / 2;
     for (int i = 0; i < enough; ++i)
-        write(a);
+        ASSERT_TRUE(write(a, large));
+
+    int kept = 0;
+    while (kept < enough && write(QString::number(kept), large))
+        ++kept;
+    EXPECT_LT(kept, enough - 1);
+    EXPECT_FALSE(object->data().contains(QString::number(kept)));
+    EXPECT_FALSE(write(b, large));
+    EXPECT_FALSE(object->data().contains(b)) << "a stale copy";
+    EXPECT_TRUE(write(a, u"small"_s));
+    EXPECT_TRUE(write(QString::number(kept), large));
     EXPECT_TRUE(connection->isConnected());
-    for (int i = 0; i < enough; ++i)
-        write(QString::number(i));
-    EXPECT_THAT(log.codes, ElementsAre(status::ConnectClosed));
+    EXPECT_THAT(log.codes, IsEmpty());
 }
 
 TEST(SharedObjectMessage, WritesWhatAServerSends)
