@@ -1,8 +1,11 @@
 #include "devserver/SharedSlots.h"
 
 #include "devserver/RtmpServer.h"
+#include "rtmp/Limits.h"
 #include "rtmp/Link.h"
 #include "rtmp/SharedObjectMessage.h"
+
+#include <algorithm>
 
 namespace pavilo::devserver {
 
@@ -92,7 +95,43 @@ void SharedSlots::subscribe(Peer& peer)
     QList<Event> events{{Event::Type::UseSuccess}, {Event::Type::Clear}};
     for (const auto [slot, value] : std::as_const(m_data).asKeyValueRange())
         events.append(change(slot, value));
-    send({&peer}, events);
+    send({&peer}, fitted(events));
+}
+
+// The whole object goes in one message, and one too long to pass would reach the newcomer as nothing at all, flags and
+// users too. So the longest slots are left out until it fits: they can only be lines, which come in it unseen anyway,
+// or a record that its own writer made long.
+QList<Event> SharedSlots::fitted(QList<Event> events) const
+{
+    constexpr qsizetype Room = rtmp::limits::MessageSize - 64 * 1024;
+    const auto sizeOf = [this](const Event& event) {
+        return rtmp::SharedObjectMessage{m_name, m_version, false, {event}}.toMessage().payload.size();
+    };
+    QList<std::pair<qsizetype, qsizetype>> sizes; // of each event, and where it stands
+    qsizetype total = 0;
+    for (qsizetype at = 0; at < events.size(); ++at) {
+        sizes.append({sizeOf(events[at]), at});
+        total += sizes.back().first;
+    }
+    if (total <= Room)
+        return events;
+
+    std::ranges::sort(sizes, std::ranges::greater());
+    QList<bool> left(events.size(), false);
+    for (const auto& [size, at] : sizes) {
+        if (total <= Room)
+            break;
+        if (events[at].type == Event::Type::Change) {
+            left[at] = true;
+            total -= size;
+        }
+    }
+    QList<Event> kept;
+    for (qsizetype at = 0; at < events.size(); ++at) {
+        if (!left[at])
+            kept.append(std::move(events[at]));
+    }
+    return kept;
 }
 
 Event SharedSlots::store(const QString& slot, const QVariant& value)

@@ -44,6 +44,8 @@ public:
 
 private:
     void subscribe(Peer& peer);
+    /// A subscription's answer, short enough to pass.
+    QList<rtmp::SharedObjectEvent> fitted(QList<rtmp::SharedObjectEvent> events) const;
     rtmp::SharedObjectEvent store(const QString& slot, const QVariant& value);
     rtmp::SharedObjectEvent change(const QString& slot, QVariant value) const;
     void send(const QList<Peer*>& peers, const QList<rtmp::SharedObjectEvent>& events) const;

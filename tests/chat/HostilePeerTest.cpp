@@ -666,12 +666,13 @@ protected:
     /// The caster's client goes on hearing the room and checking its hearts, and every client hears the room.
     void expectHeard(Participant& caster, std::span<Participant* const> others)
     {
+        const qsizetype hearts = caster.hearts.size();
         room.sendHearts(seed::Viewer2, 10);
         room.say(seed::Viewer2, u"다들 들리세요?"_s);
         for (Participant* each : others)
             each->awaitLine(u"다들 들리세요?"_s);
         caster.awaitLine(u"다들 들리세요?"_s);
-        ASSERT_EVENTUALLY(caster.hearts.size() == 1);
+        ASSERT_EVENTUALLY(caster.hearts.size() == hearts + 1);
         for (Participant* each : others)
             EXPECT_THAT(each->viewerIds(), Contains(seed::Caster));
         EXPECT_THAT(caster.closes, IsEmpty());
@@ -694,6 +695,25 @@ TEST_F(LongLines, AreRefusedByTheServer)
 
     newcomer.join();
     expectHeard(caster, std::array{&newcomer});
+}
+
+// Each is as long as the server takes, and together they are more than one message can hold.
+TEST_F(LongLines, AsManyOfTheLongestAsTheRoomKeepsLeaveANewcomerTheRoomsFlags)
+{
+    Intruder vip(server, seed::Vip, code);
+    const QVariantMap longest = line(double(devserver::ChatRoom::LineBytes - 1024) / rtmp::limits::MiB);
+    for (int count = 0; count < 40; ++count)
+        ASSERT_TRUE(vip.say(longest));
+    room.chat.set(u"adminFreeze"_s, QVariantMap{{u"action"_s, u"adminFreeze"_s}, {u"value"_s, true}});
+
+    caster.join();
+    newcomer.join();
+    // The operator's freeze came in the newcomer's first synchronisation, so its send rules refuse the line.
+    newcomer.chat->addMessage(u"얼었나요?"_s);
+    newcomer.awaitLine(u"관리자에 의해 채팅창이 잠겨 있습니다."_s);
+    room.chat.set(u"adminFreeze"_s, QVariantMap{{u"action"_s, u"adminFreeze"_s}, {u"value"_s, false}});
+    expectHeard(caster, std::array{&newcomer});
+    EXPECT_EQ(newcomer.lines().filter(u"얼었나요?"_s), QStringList());
 }
 
 TEST_F(LongLines, ThatAServerLetThroughArePassedOver)

@@ -198,7 +198,9 @@ protected:
         if (!GetParam())
             server.account(seed::Viewer).hearts = 1;
         devserver::Hold step = server.http().holdNext(u"dealLive/spon"_s);
-        client.await([&] { return client.fake.clock.advance(1s), step.arrived(); }, u"the second step"_s);
+        // One interval, and no more: the step's own time limit runs while a silent chat is found out.
+        client.fake.clock.advance(1s);
+        client.await([&] { return step.arrived(); }, u"the second step"_s);
 
         loseChat(server, client);
         client.awaitMessage(seriesEnded);
