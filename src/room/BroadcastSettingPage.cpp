@@ -44,8 +44,9 @@ BroadcastSettingPage::BroadcastSettingPage(Services& services, PageStack& stack)
     , m_form(services.config.PARTNER_CODE, services.holders.login_data.value_or(UserRecord()).fanLevelNames,
              services.store.quality())
 {
-    const KeptForms forms = data().value<KeptForms>();
-    if (const auto kept = forms.find(m_owner); kept != forms.end()) {
+    const TabData tab = data().value<TabData>();
+    m_reads = tab.reads;
+    if (const auto kept = tab.forms.find(m_owner); kept != tab.forms.end()) {
         m_form.restore(kept->form);
         m_saved = kept->saved;
     }
@@ -53,9 +54,10 @@ BroadcastSettingPage::BroadcastSettingPage(Services& services, PageStack& stack)
 
 BroadcastSettingPage::~BroadcastSettingPage()
 {
-    KeptForms forms = data().value<KeptForms>();
-    forms.insert(m_owner, {m_form.kept(), m_saved});
-    keepData(QVariant::fromValue(forms));
+    TabData tab = data().value<TabData>();
+    tab.forms.insert(m_owner, {m_form.kept(), m_saved});
+    tab.reads = m_reads;
+    keepData(QVariant::fromValue(tab));
 }
 
 QString BroadcastSettingPage::userId() const
@@ -75,7 +77,13 @@ void BroadcastSettingPage::activate()
         hold(m_services, *m_saved);
 
     // Every visit reads again, so that what the server has changed since reaches the next broadcast.
-    const auto resultHandler = [&services = m_services, self = QPointer(this), owner = m_owner](const Answer& answer) {
+    const quint64 read = ++m_reads->sent;
+    const auto resultHandler = [&services = m_services, self = QPointer(this), owner = m_owner, reads = m_reads,
+                                read](const Answer& answer) {
+        // An earlier visit's read can be answered last: it would put back what the newer one has replaced.
+        if (read < reads->answered)
+            return;
+        reads->answered = read;
         // One that comes after a logout is not the next user's.
         const auto& user = services.holders.login_data;
         if (hasSetUp(answer) && user && user->id == owner)
@@ -93,11 +101,11 @@ void BroadcastSettingPage::offerLogin()
                              [this] { push(Route::Login); });
 }
 
-// An open message is left alone: it may be the one that says why the room has just closed.
 void BroadcastSettingPage::loadRepositoryHandler(const Answer& answer)
 {
+    // The message on show may say why the room has just closed, so the refusal waits for it to be read.
     if (!answer.accepted())
-        return m_services.popups.alert(answer ? answer.message : messages::noAnswer, this);
+        return m_services.popups.tell(answer ? answer.message : messages::noAnswer, this);
     if (hasSetUp(answer)) {
         m_saved = SavedSetUp::from(answer.data);
         m_form.load(*m_saved);

@@ -7,6 +7,8 @@
 
 #include <QHash>
 
+#include <memory>
+
 namespace pavilo {
 
 struct Answer;
@@ -17,7 +19,7 @@ struct Services;
 /// The form lasts as long as the tab: each build takes it from the page data, where the last one left it, so that a
 /// visit elsewhere, a start or a broadcast changes nothing that the user chose. Each user has a form of their own.
 /// Each build reads the saved set-up again: its answer renews what the room takes from it, and fills only the fields
-/// that the user has not changed (`BroadcastForm::load`).
+/// that the user has not changed (`BroadcastForm::load`). Of two reads answered out of order, the newer one stands.
 class BroadcastSettingPage : public pavilo::Page {
     Q_OBJECT
     QML_ELEMENT
@@ -44,8 +46,16 @@ private:
         BroadcastForm::Kept form;
         std::optional<SavedSetUp> saved;
     };
-    /// The page data: the forms by user id, a guest's under an empty one.
-    using KeptForms = QHash<QString, Kept>;
+    /// The reads of the saved set-up, numbered, so that an answer older than one already taken is left.
+    struct Reads {
+        quint64 sent = 0;
+        quint64 answered = 0;
+    };
+    /// The page data: the forms by user id, a guest's under an empty one, and the reads that every build shares.
+    struct TabData {
+        QHash<QString, Kept> forms;
+        std::shared_ptr<Reads> reads = std::make_shared<Reads>();
+    };
 
     QString userId() const;
     void offerLogin();
@@ -64,6 +74,7 @@ private:
     const QString m_owner; ///< Whose form this is.
     BroadcastForm m_form;
     std::optional<SavedSetUp> m_saved;
+    std::shared_ptr<Reads> m_reads;
     bool m_starting = false;
 };
 

@@ -13,21 +13,32 @@ namespace pavilo {
 
 RoomExit::RoomExit(Services& services)
     : m_services(services)
-    , m_storePrompt(services.clock, [this] { broadCastExit(false); })
+    , m_storePrompt(services.clock, [this] { ask(false, std::exchange(m_orderLate, false)); })
 {
-    connect(&services.sharedObj, &SharedObj::orderHeart, this, [this] {
+    connect(&services.sharedObj, &SharedObj::orderHeart, this, [this](const QString& refusal) {
         m_chargeOn = true;
+        // A refusal that came after its popup had gone may find a message on show that the user has yet to read.
+        m_orderLate = !refusal.isEmpty();
         m_storePrompt.start(100ms);
     });
 }
 
 void RoomExit::broadCastExit(bool beforeStart)
 {
+    ask(beforeStart, false);
+}
+
+void RoomExit::ask(bool beforeStart, bool afterShown)
+{
     QString question = beforeStart ? u"방송을 취소하시겠습니까?"_s : u"방송(시청)을 종료하시겠습니까?"_s;
     if (m_chargeOn)
         question = u"하트 구매페이지로 이동합니다.\n구매페이지 이동 시 방송(시청)이 종료됩니다."_s;
-    m_services.popups.select(
-        question, this, [this] { watchCloseHandler(); }, [this] { m_chargeOn = false; });
+    PopupManager::Box box{question, AlertType::Select, this, [this] { watchCloseHandler(); },
+                          [this] { m_chargeOn = false; }};
+    if (afterShown)
+        m_services.popups.tell(std::move(box));
+    else
+        m_services.popups.show(std::move(box));
 }
 
 void RoomExit::watchCloseHandler()

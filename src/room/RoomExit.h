@@ -25,11 +25,14 @@ signals:
     void confirmed();
 
 private:
+    /// \a afterShown: the question waits for the box on show instead of taking its place.
+    void ask(bool beforeStart, bool afterShown);
     void watchCloseHandler();
 
     Services& m_services;
     Timer m_storePrompt;
     bool m_chargeOn = false;
+    bool m_orderLate = false;
 };
 
 } // namespace pavilo

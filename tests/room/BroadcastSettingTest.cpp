@@ -313,6 +313,53 @@ TEST_F(BroadcastSetting, WhatTheServerChangesBetweenTwoVisitsReachesTheCastersRo
     EXPECT_EVENTUALLY(!holders.event_data);
 }
 
+// The read on the way back may be refused while the reason the room closed is on show: both are read, in turn.
+TEST_F(BroadcastSetting, ARefusedReadAfterABroadcastWaitsForTheCloseReason)
+{
+    const QString refusal = u"잠시 점검 중입니다."_s;
+    const QString closed = u"서버와의 통신이 끊어졌습니다."_s;
+    server.startMedia();
+    client.startAs(seed::Caster);
+    goLive(client);
+    server.http().refuseNext(u"repository/read"_s, refusal);
+    server.kill(devserver::Server::Media);
+    expectRoomGone(client);
+    client.await(
+        [&] { return client.message() == refusal || client.services().holders.common_data.message == refusal; },
+        u"the refused read"_s);
+    EXPECT_EQ(client.message(), closed);
+    client.confirm();
+    client.awaitMessage(refusal);
+    client.confirm();
+}
+
+// Two visits in quick succession: the first read, answered last, leaves what the second brought.
+TEST_F(BroadcastSetting, OfTwoReadsAnsweredInReverseTheNewerStands)
+{
+    const QString read = u"repository/read"_s;
+    const APIManager& holders = client.services().holders;
+    client.startAs(seed::Caster);
+    server.account(seed::Caster).setUp = {{u"title"_s, u"어제의 제목"_s}, {u"chatServerName"_s, u"chat1"_s}};
+    devserver::Hold older = server.http().holdNext(read);
+    devserver::Hold newer = server.http().holdNext(read);
+    client.navigator().selectTab(Tab::Cast);
+    ASSERT_EVENTUALLY(older.arrived());
+    client.navigator().selectTab(Tab::Live);
+    server.account(seed::Caster).setUp = {{u"title"_s, u"오늘의 제목"_s}, {u"chatServerName"_s, u"chat2"_s}};
+    client.navigator().selectTab(Tab::Cast);
+    ASSERT_EVENTUALLY(newer.arrived());
+
+    newer.release();
+    BroadcastSettingPage& page = openSetUp(client);
+    const QString key = holders.sessKey();
+    older.release();
+    ASSERT_EVENTUALLY(holders.sessKey() != key);
+    processEvents();
+    EXPECT_EQ(holders.repository_data->chatServerName, u"chat2"_s);
+    EXPECT_EQ(page.form()->title, u"오늘의 제목"_s);
+    EXPECT_TRUE(client.message().isNull());
+}
+
 TEST_F(BroadcastSetting, EachPickerChoosesInItsDropDownOrInTheListPopup)
 {
     client.startAs(seed::Viewer);

@@ -250,6 +250,36 @@ TEST_P(LateSpend, ASpendAnsweredAfterTheRoomHasEndedWaitsForItsCloseReason)
     EXPECT_EQ(server.account(seed::Viewer).hearts, GetParam() ? 95 : 100);
 }
 
+// The word on a single spend, and for want of hearts the room's own store question, wait for the lost chat's message.
+TEST_P(LateSpend, ASpendAnsweredAfterTheChatWasLostWaitsForItsMessage)
+{
+    const QString asked =
+        GetParam() ? told() : u"하트 구매페이지로 이동합니다.\n구매페이지 이동 시 방송(시청)이 종료됩니다."_s;
+    server.feed(seed::FreeChannel);
+    watch(client, seed::FreeChannel);
+    openPopup();
+    fill(u"txtSendHeart"_s, GetParam() ? u"5"_s : u"500"_s);
+    window.click(u"sendButton"_s);
+    devserver::Hold answer = server.http().holdNext(u"dealLive/spon"_s);
+    window.click(u"confirmButton"_s);
+    ASSERT_EVENTUALLY(answer.arrived());
+
+    server.kill(Server::Chat);
+    client.awaitMessage(chatDown);
+    EXPECT_FALSE(client.popup<HeartPopup>());
+    release(answer);
+    client.fake.clock.advance(100ms);
+    processEvents();
+    EXPECT_EQ(client.message(), chatDown);
+    window.click(u"confirmButton"_s);
+    client.awaitMessage(asked);
+    window.screenshot(GetParam() ? u"room-hearts-told-after-chat-down"_s : u"room-hearts-store-after-chat-down"_s);
+    window.click(u"confirmButton"_s);
+    if (!GetParam())
+        expectRoomGone(client);
+    EXPECT_EQ(server.account(seed::Viewer).hearts, GetParam() ? 95 : 100);
+}
+
 TEST_F(RoomHeartsJourney, TheSeriesIntervalsOpenWholeInTheTurnedRoom)
 {
     server.feed(seed::FreeChannel);
