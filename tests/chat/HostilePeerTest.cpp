@@ -829,7 +829,9 @@ TEST_F(HostilePeer, ARecordLongerThanAnyHonestOneIsRefused)
         qsizetype bytes;
         bool later;
     };
-    QList<Case> cases{{4096, false}, {4096, true}, {devserver::ChatRoom::RecordBytes, false},
+    QList<Case> cases{{4096, false},
+                      {4096, true},
+                      {devserver::ChatRoom::RecordBytes, false},
                       {devserver::ChatRoom::RecordBytes, true}};
     for (int each = 0; each < 9; ++each)
         cases.append({longest, each % 2 == 1});
