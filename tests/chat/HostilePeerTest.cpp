@@ -854,13 +854,6 @@ TEST_F(HostilePeer, ARecordLongerThanAnyHonestOneIsRefused)
         if (taken || later)
             present.append(id);
     }
-    // Nor may a moderator's write make a record long.
-    const QVariant before = room.list.data()[seed::Viewer];
-    const int refusals = room.list.refusals();
-    moderator.list.setValue(seed::Viewer, QVariantMap{{u"action"_s, u"userMute"_s}, {u"mute"_s, padded(longest)}});
-    ASSERT_EVENTUALLY(room.list.refusals() == refusals + 1);
-    EXPECT_EQ(room.list.data()[seed::Viewer], before);
-
     Participant newcomer(server, seed::Viewer2, code);
     newcomer.join();
     present.append(seed::Viewer2);
@@ -869,6 +862,13 @@ TEST_F(HostilePeer, ARecordLongerThanAnyHonestOneIsRefused)
         EXPECT_THAT(each->viewerIds(), testing::UnorderedElementsAreArray(present));
         EXPECT_THAT(each->closes, IsEmpty());
     }
+
+    // Nor may a moderator's write make a record long.
+    const QVariant before = room.list.data()[seed::Viewer];
+    const int refusals = room.list.refusals();
+    moderator.list.setValue(seed::Viewer, QVariantMap{{u"action"_s, u"userMute"_s}, {u"mute"_s, padded(longest)}});
+    ASSERT_EVENTUALLY(room.list.refusals() == refusals + 1);
+    EXPECT_EQ(room.list.data()[seed::Viewer], before);
 }
 
 } // namespace
