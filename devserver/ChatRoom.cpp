@@ -62,6 +62,11 @@ const QStringList PutOut{u"kickOut"_s,   u"bugKickOut"_s, u"heartKickOut"_s,
 
 constexpr int CastersLevel = 5;
 
+bool fitsRecord(const QVariant& record)
+{
+    return rtmp::amf0::encode({record}).size() <= ChatRoom::RecordBytes;
+}
+
 // A series of a higher type holds these amounts longer on screen. The API does not know the series, so the line may.
 int seriesSponType(qint64 hearts)
 {
@@ -235,6 +240,11 @@ bool ChatRoom::isPutOut(const QString& userId) const
     return bars(userId) || PutOut.contains(list.data().value(userId).toMap().value(u"action"_s).toString());
 }
 
+bool ChatRoom::isOut(const Peer& peer) const
+{
+    return isPutOut(peer.userId) || isDismissed(peer);
+}
+
 bool ChatRoom::isListed(const QString& userId) const
 {
     return list.data().value(userId).toMap().contains(u"id"_s);
@@ -316,11 +326,15 @@ std::optional<QVariant> ChatRoom::ownRecord(const QString& userId, const QVarian
         return std::nullopt;
     QVariantMap stamped = record.toMap();
     stamped.insert(vouchedFor(userId));
+    if (!fitsRecord(stamped))
+        return std::nullopt;
     return stamped;
 }
 
 std::optional<QVariant> ChatRoom::admitToChat(const Peer& writer, const QString& slot, const QVariant& value) const
 {
+    if (isOut(writer))
+        return std::nullopt;
     const Standing standing = standingOf(writer.userId);
     // The caster's client deletes old lines; nobody writes one.
     if (slot.startsWith(LinePrefix)) {
@@ -335,17 +349,16 @@ std::optional<QVariant> ChatRoom::admitToChat(const Peer& writer, const QString&
 
 std::optional<QVariant> ChatRoom::admitToList(const Peer& writer, const QString& slot, const QVariant& value) const
 {
-    if (slot == writer.userId) {
-        // The deletion is the one write left to one who is put out: their farewell.
-        if (!value.isValid())
-            return value;
-        if (isPutOut(writer.userId) || isDismissed(writer))
-            return std::nullopt;
+    // The deletion of the own slot is the one write left to one who is put out: their farewell.
+    if (slot == writer.userId && !value.isValid())
+        return value;
+    if (isOut(writer))
+        return std::nullopt;
+    if (slot == writer.userId)
         return ownRecord(writer.userId, value);
-    }
     const Standing standing = standingOf(writer.userId);
     if (standing == Standing::Operator)
-        return value;
+        return fitsRecord(value) ? std::optional(value) : std::nullopt;
     if (slot == m_casterId || !value.isValid() || standing == Standing::Viewer)
         return std::nullopt;
 
@@ -369,6 +382,8 @@ std::optional<QVariant> ChatRoom::admitToList(const Peer& writer, const QString&
             record.insert(member, written.value(member));
     }
     record.insert(vouchedFor(slot));
+    if (!fitsRecord(record))
+        return std::nullopt;
     return record;
 }
 

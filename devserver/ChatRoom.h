@@ -27,6 +27,9 @@ public:
     /// The longest line taken from a client, in AMF0. A typed line has at most 32,767 characters, which come to less
     /// than 128 KiB in Base64 of their UTF-8, so this leaves room for its other members and for a margin.
     static constexpr qsizetype LineBytes = 256 * 1024;
+    /// The longest record in the list, in AMF0. An honest one is a dozen short members, well under 1 KiB; a few long
+    /// ones would fill every client's copy of the list, and a newcomer would go unlisted.
+    static constexpr qsizetype RecordBytes = 8 * 1024;
 
     ChatRoom(State& state, const Channel& channel, const Rewrite& rewrite);
 
@@ -70,6 +73,8 @@ public:
     bool isPutOut(const QString& userId) const;
     /// The connection was there when its user was put out.
     bool isDismissed(const Peer& peer) const { return chat.isSilenced(peer) || list.isSilenced(peer); }
+    /// Either: the connection says nothing more but its farewell.
+    bool isOut(const Peer& peer) const;
     /// The list holds the user's record, so every client shows who talks.
     bool isListed(const QString& userId) const;
 

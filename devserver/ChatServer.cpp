@@ -37,7 +37,7 @@ std::optional<QVariant> ChatServer::handle(Peer& peer, const QString& name, cons
     ChatRoom& room = this->room(code);
     const QVariant second = arguments.value(1);
     // One who is put out is let into the room no more, and heard only saying farewell.
-    if ((room.isPutOut(peer.userId) || room.isDismissed(peer)) && name != u"addMessage")
+    if (room.isOut(peer) && name != u"addMessage")
         return std::nullopt;
 
     if (name == u"initSharedObject" && second == room.chat.name())
@@ -68,7 +68,8 @@ void ChatServer::handleSharedObject(Peer& peer, const rtmp::SharedObjectMessage&
         return;
     ChatRoom& room = found->second;
     using Type = rtmp::SharedObjectEvent::Type;
-    const bool putOut = room.isPutOut(peer.userId) || room.isDismissed(peer);
+    // The guards refuse every write of one who is put out but the deletion of their own slot.
+    const bool putOut = room.isOut(peer);
     bool wroteOwnSlot = false;
     for (SharedSlots* object : {&room.chat, &room.list}) {
         if (object->name() != message.name)

@@ -760,5 +760,116 @@ TEST_F(HostilePeer, AKickOutIsForOneWhoIsHere)
     EXPECT_EQ(room.list.data()[seed::Viewer].toMap()[u"id"_s], seed::Viewer);
 }
 
+TEST_F(HostilePeer, OneWhoIsPutOutWritesNothingButTheOwnSlotsDeletion)
+{
+    server.state().setManager(seed::Caster, u"nabi"_s);
+    Participant viewer(server, seed::Viewer, code), manager(server, seed::Manager, code);
+    for (Participant* each : {&viewer, &manager})
+        each->join();
+    Intruder admin(server, seed::Admin, code);
+    const QString line = u"chatData%1"_s.arg(room.addLine(room.textLine(seed::Viewer2, u"남을 줄"_s)));
+    const struct {
+        QString id;
+        std::function<void(Intruder&)> writes;
+    } cases[] = {
+        {u"nabi"_s,
+         [](Intruder& moderator) {
+             moderator.list.setValue(seed::Viewer, QVariantMap{{u"action"_s, u"kickOut"_s}});
+             moderator.list.setValue(seed::Viewer, QVariantMap{{u"action"_s, u"userMute"_s}, {u"mute"_s, true}});
+         }},
+        {seed::Caster,
+         [&line](Intruder& caster) {
+             caster.chat.setValue(u"freeze"_s, QVariantMap{{u"action"_s, u"freeze"_s}, {u"value"_s, true}});
+             caster.chat.remove(line);
+         }},
+    };
+    for (const auto& [id, writes] : cases) {
+        SCOPED_TRACE(id.toStdString());
+        Intruder moderator(server, id, code);
+        admin.list.setValue(id, QVariantMap{{u"action"_s, u"userBlock"_s}});
+        ASSERT_EVENTUALLY(room.list.data()[id].toMap()[u"action"_s] == u"userBlock"_s);
+        const QVariant record = room.list.data()[seed::Viewer];
+        const int refusals = room.list.refusals() + room.chat.refusals();
+
+        writes(moderator);
+        ASSERT_EVENTUALLY(room.list.refusals() + room.chat.refusals() == refusals + 2);
+        EXPECT_EQ(room.list.data()[seed::Viewer], record);
+        EXPECT_FALSE(room.chat.data().contains(u"freeze"_s));
+        EXPECT_TRUE(room.chat.data().contains(line));
+        // Its farewell still ends the visit.
+        moderator.list.remove(id);
+        ASSERT_EVENTUALLY(!moderator.connection.isConnected());
+    }
+    room.say(seed::Viewer2, u"끝"_s);
+    for (Participant* each : {&viewer, &manager}) {
+        each->awaitLine(u"끝"_s);
+        EXPECT_TRUE(each->viewerIds().contains(seed::Viewer));
+        EXPECT_EQ(each->lines().filter(u"벙어리"_s), QStringList());
+        EXPECT_THAT(each->closes, IsEmpty());
+    }
+    viewer.chat->addMessage(u"얼지 않았어요"_s);
+    manager.awaitLine(u"얼지 않았어요"_s);
+}
+
+TEST_F(HostilePeer, ARecordLongerThanAnyHonestOneIsRefused)
+{
+    server.state().setManager(seed::Caster, u"nabi"_s);
+    Participant caster(server, seed::Caster, code), viewer(server, seed::Viewer, code);
+    for (Participant* each : {&caster, &viewer})
+        each->join();
+    Intruder moderator(server, u"nabi"_s, code);
+    const auto padded = [](qsizetype bytes) {
+        return QVariantMap{{u"action"_s, u"add"_s}, {u"mute"_s, false}, {u"userPage"_s, QString(bytes, u'x')}};
+    };
+
+    // Registered with, or written later over an honest record. The longest together are more than a client's copy of
+    // the list holds.
+    const qsizetype longest = qsizetype(7.5 * double(rtmp::limits::MiB));
+    struct Case {
+        qsizetype bytes;
+        bool later;
+    };
+    QList<Case> cases{{4096, false},
+                      {4096, true},
+                      {devserver::ChatRoom::RecordBytes, false},
+                      {devserver::ChatRoom::RecordBytes, true}};
+    for (int each = 0; each < 9; ++each)
+        cases.append({longest, each % 2 == 1});
+    std::list<Intruder> intruders;
+    QStringList present{seed::Caster, seed::Viewer, u"nabi"_s};
+    for (qsizetype at = 0; at < cases.size(); ++at) {
+        const auto [bytes, later] = cases[at];
+        const QString id = u"long%1"_s.arg(at);
+        SCOPED_TRACE(id.toStdString());
+        const bool taken = bytes < devserver::ChatRoom::RecordBytes;
+        Intruder& intruder = intruders.emplace_back(server, id, code, padded(later ? 0 : bytes));
+        EXPECT_EQ(intruder.registered, taken || later);
+        if (later) {
+            const QVariant honest = room.list.data()[id];
+            const int refusals = room.list.refusals();
+            intruder.list.setValue(id, padded(bytes));
+            ASSERT_EVENTUALLY(room.list.data()[id] != honest || room.list.refusals() == refusals + 1);
+            EXPECT_EQ(room.list.data()[id] == honest, !taken);
+        }
+        if (taken || later)
+            present.append(id);
+    }
+    Participant newcomer(server, seed::Viewer2, code);
+    newcomer.join();
+    present.append(seed::Viewer2);
+    for (Participant* each : {&caster, &viewer, &newcomer}) {
+        each->catchUp();
+        EXPECT_THAT(each->viewerIds(), testing::UnorderedElementsAreArray(present));
+        EXPECT_THAT(each->closes, IsEmpty());
+    }
+
+    // Nor may a moderator's write make a record long.
+    const QVariant before = room.list.data()[seed::Viewer];
+    const int refusals = room.list.refusals();
+    moderator.list.setValue(seed::Viewer, QVariantMap{{u"action"_s, u"userMute"_s}, {u"mute"_s, padded(longest)}});
+    ASSERT_EVENTUALLY(room.list.refusals() == refusals + 1);
+    EXPECT_EQ(room.list.data()[seed::Viewer], before);
+}
+
 } // namespace
 } // namespace pavilo::test
