@@ -1,6 +1,7 @@
 // The entry checks run in three places: GlobalFunctions::broadCastCall guards the tabs' entries first (login, no open
 // room, mobile data), begin() and checkViewLive() here do the rest, and WatchPolicy.cpp says how the five lists differ.
-// A payment whose answer cannot be read reads the balance again, as a heart spend does (hearts/SpendingPopup.cpp).
+// A payment whose answer cannot be read, or that is lost on the way, reads the balance again, as a heart spend does
+// (hearts/SpendingPopup.cpp).
 #include "lists/WatchEntry.h"
 
 #include "model/GlobalVars.h"
@@ -47,10 +48,10 @@ void refusedLate(Services& services, const WatchPolicy& policy, const Answer& an
 }
 
 /// The server may have taken the hearts all the same: the user hears that the entry failed, and the balance shows
-/// what it holds now.
-void paidUnread(Services& services)
+/// what it holds now. Once its list has gone, the word waits for the box on show.
+void paidUnread(Services& services, bool late)
 {
-    services.popups.alert(messages::noAnswer);
+    late ? services.popups.tell(messages::noAnswer) : services.popups.alert(messages::noAnswer);
     services.functions.requestUserInfoAPI();
 }
 
@@ -334,17 +335,23 @@ void WatchEntry::requestStartWatchAPI(Attempt& attempt, const QString& action, c
             return;
         }
         if (!answer && pays)
-            paidUnread(attempt.services);
+            paidUnread(attempt.services, !entry);
         if (entry)
             return entry->watchResultHandler(answer);
         attempt.answeredLate(answer);
     };
-    const auto faultHandler = [&attempt] {
+    // The hearts may have gone all the same. The probe that follows may end the client, and its message then stands.
+    const auto faultHandler = [&attempt, pays] {
+        Services& services = attempt.services;
         WatchEntry* entry = attempt.finish();
-        if (!entry)
-            return;
-        entry->end();
-        attempt.services.functions.alertBadConnection();
+        if (pays)
+            services.functions.requestUserInfoAPI();
+        if (entry) {
+            entry->end();
+            return services.functions.alertBadConnection();
+        }
+        if (pays && !services.functions.isEnding())
+            services.popups.tell(messages::badConnection);
     };
     services.api.send(Label::DealLive, fields, &attempt, answered, faultHandler);
 }

@@ -89,9 +89,13 @@ void SharedObject::apply(const SharedObjectEvent& event, QList<SlotChange>& chan
         clear();
         return changes.append({.code = Code::Clear});
     case Type::Change:
-        // Passed over, not kept stale: one writer must not cut the others off.
-        if (!fits(event.name, event.value))
-            return store(event.name, {});
+        // Passed over, not kept stale: one writer must not cut the others off. Listeners drop it with the copy.
+        if (!fits(event.name, event.value)) {
+            if (!m_data.contains(event.name))
+                return;
+            store(event.name, {});
+            return changes.append({Code::Delete, event.name});
+        }
         store(event.name, event.value);
         return changes.append({Code::Change, event.name, event.value});
     case Type::Remove:

@@ -5,6 +5,7 @@
 #include "services/GlobalFunctions.h"
 #include "services/Messages.h"
 #include "shell/GenericPopups.h"
+#include "shell/PopupManager.h"
 #include "support/Channels.h"
 
 using namespace Qt::StringLiterals;
@@ -271,27 +272,55 @@ TEST_P(Entry, AnOfferConfirmedWhileAnotherEntryIsOnItsWaySpendsNothing)
     EXPECT_EQ(server.account(seed::Viewer).hearts, 90);
 }
 
-// The server has taken the hearts and answers with something that is no answer, whether or not its list is still there.
+// The server has taken the hearts and answers with something that is no answer, or the answer is lost on the way,
+// whether or not its list is still there. A word that comes after its list waits for the box on show.
 TEST_P(Entry, APaymentWhoseAnswerCannotBeReadSaysSoAndReadsTheBalanceAgain)
 {
     server.account(seed::Viewer).hearts = 100;
     start();
+    const QString closeReason = u"방송이 종료되었습니다."_s;
+    struct Case {
+        const char* name;
+        bool dropped;
+        bool listGone;
+        bool boxOnShow;
+    };
     qint64 hearts = 100;
-    for (const bool listGone : {false, true}) {
-        SCOPED_TRACE(listGone ? "after its list" : "with its list");
+    for (const auto& [name, dropped, listGone, boxOnShow] :
+         {Case{"garbled, with its list", false, false, false},
+          {"garbled, after its list", false, true, false},
+          {"garbled, after its list, behind a box", false, true, true},
+          {"dropped, with its list", true, false, false},
+          {"dropped, after its list, behind a box", true, true, true}}) {
+        SCOPED_TRACE(name);
+        if (!entry)
+            makeEntry();
         server.channel(seed::PaidChannel).sponsors.clear();
         tap(seed::PaidChannel);
         awaitBox();
-        http().editNext(spon, [](QVariant& answer) { answer = QVariantList{answer}; });
+        // Without an answer to the probe the client carries on.
+        std::optional<devserver::Hold> probe;
+        if (dropped) {
+            probe = http().holdNext(u"probe"_s);
+            http().dropNext(spon);
+        } else {
+            http().editNext(spon, [](QVariant& answer) { answer = QVariantList{answer}; });
+        }
         client.confirm();
         if (listGone)
             entry.reset();
+        if (boxOnShow)
+            client.services().popups.alert(closeReason);
 
         hearts -= 10;
-        client.awaitMessage(messages::noAnswer);
-        client.confirm();
         ASSERT_EVENTUALLY(holders().login_data->coinHave == hearts);
         EXPECT_EQ(server.account(seed::Viewer).hearts, hearts);
+        if (boxOnShow) {
+            EXPECT_EQ(client.message(), closeReason);
+            client.confirm();
+        }
+        client.awaitMessage(dropped ? badConnection : messages::noAnswer);
+        client.confirm();
         EXPECT_TRUE(rooms.isEmpty());
         EXPECT_FALSE(client.services().vars.watch_request);
         EXPECT_TRUE(!entry || !entry->busy());
@@ -302,7 +331,7 @@ TEST_P(Entry, APaymentWhoseAnswerCannotBeReadSaysSoAndReadsTheBalanceAgain)
     tap(seed::PaidChannel);
     awaitRoom();
     EXPECT_EQ(server.account(seed::Viewer).hearts, hearts);
-    EXPECT_EQ(http().count(spon), 2);
+    EXPECT_EQ(http().count(spon), 5);
 }
 
 class LiveEntry : public Entry { };

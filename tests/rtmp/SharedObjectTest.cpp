@@ -143,7 +143,8 @@ TEST_F(SharedObjectTest, ASlotThatWouldGoBeyondTheLimitIsPassedOver)
         ++kept;
     EXPECT_LT(kept, enough - 1);
     EXPECT_FALSE(object->data().contains(QString::number(kept)));
-    EXPECT_FALSE(write(b, large));
+    EXPECT_TRUE(write(b, large));
+    EXPECT_THAT(synchronisations, ElementsAre(ElementsAre(SlotChange{Code::Delete, b}))) << "listeners keep it";
     EXPECT_FALSE(object->data().contains(b)) << "a stale copy";
     EXPECT_TRUE(write(a, u"small"_s));
     EXPECT_TRUE(write(QString::number(kept), large));
