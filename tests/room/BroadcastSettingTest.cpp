@@ -2,9 +2,12 @@
 #include "account/AdultAuthPage.h"
 #include "account/LoginPage.h"
 #include "room/BroadcastSettingPage.h"
+#include "services/APIService.h"
 #include "services/GlobalFunctions.h"
 #include "services/Messages.h"
 #include "shell/PopupManager.h"
+
+#include <QNetworkReply>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -321,12 +324,16 @@ TEST_F(BroadcastSetting, ARefusedReadAfterABroadcastWaitsForTheCloseReason)
     server.startMedia();
     client.startAs(seed::Caster);
     goLive(client);
-    server.http().refuseNext(u"repository/read"_s, refusal);
+    const QString read = u"repository/read"_s;
+    const int reads = server.http().count(read);
+    server.http().refuseNext(read, refusal);
     server.kill(devserver::Server::Media);
     expectRoomGone(client);
-    client.await(
-        [&] { return client.message() == refusal || client.services().holders.common_data.message == refusal; },
-        u"the refused read"_s);
+    // Until the refusal has come: then no request of the client's is left on its way.
+    ASSERT_EVENTUALLY(server.http().count(read) > reads);
+    client.await([&] { return client.services().api.http().findChildren<QNetworkReply*>().isEmpty(); },
+                 u"the refused read"_s);
+    processEvents();
     EXPECT_EQ(client.message(), closed);
     client.confirm();
     client.awaitMessage(refusal);
