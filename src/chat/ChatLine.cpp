@@ -4,7 +4,6 @@
 #include "model/ParamUtil.h"
 #include "model/Value.h"
 
-#include <cmath>
 #include <optional>
 
 using namespace Qt::StringLiterals;
@@ -25,19 +24,10 @@ ChatLine::Kind kindOf(const QString& action)
     return action == u"notice" ? Notice : Other;
 }
 
-// Past a double's exact integers a number may be off by more than one.
-std::optional<qint64> wholeNumber(const QVariant& value)
-{
-    constexpr double Largest = 9007199254740992.0;
-    const double number = value::number(value);
-    const bool whole = std::isfinite(number) && number == std::trunc(number) && std::abs(number) <= Largest;
-    return whole ? std::optional(qint64(number)) : std::nullopt;
-}
-
 // An inexact number would make a gap out of nothing.
 qint64 lineNumber(const QVariant& value)
 {
-    const std::optional<qint64> number = wholeNumber(value);
+    const std::optional<qint64> number = value::wholeNumber(value);
     return number && *number >= 1 ? *number : 0;
 }
 
@@ -51,14 +41,14 @@ ChatLine ChatLine::from(const QVariant& line)
                     .msgcode = value::text(members.value(u"msgcode"_s)),
                     .value = value::flag(members.value(u"value"_s)),
                     .lastChatId = lineNumber(members.value(u"lastChatId"_s)),
-                    .pay = wholeNumber(members.value(u"pay"_s)).value_or(0),
+                    .pay = value::wholeNumber(members.value(u"pay"_s)).value_or(0),
                     .sponType = value::toInt(members.value(u"sponType"_s)),
                     .sphYN = value::text(members.value(u"sphYN"_s)),
                     .dealIdx = value::text(members.value(u"dealIdx"_s))};
     result.kind = kindOf(result.user.action);
     // Hearts go whole. Cut or rounded, a fraction would tell of hearts that nobody gave, and get an honest sender
     // kicked out by the broadcaster's check; so the line is nothing that we show.
-    if (result.kind == Kind::Pay && !wholeNumber(members.value(u"pay"_s)))
+    if (result.kind == Kind::Pay && !value::wholeNumber(members.value(u"pay"_s)))
         result.kind = Kind::Other;
     result.forCasterOnly = isAdmin(result.user) && value::text(members.value(u"msgTarget"_s)) == u"caster";
     if (result.kind == Kind::Message && value::flag(members.value(u"base64YN"_s)))

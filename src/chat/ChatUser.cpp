@@ -2,6 +2,8 @@
 
 #include "model/Value.h"
 
+#include <utility>
+
 using namespace Qt::StringLiterals;
 
 namespace pavilo {
@@ -10,9 +12,11 @@ namespace {
 
 std::optional<int> wholeNumber(const QVariant& member)
 {
-    const int whole = value::toInt(member);
-    if (value::isPresent(member) && value::number(member) == whole)
-        return whole;
+    if (!value::isPresent(member))
+        return std::nullopt;
+    const std::optional<qint64> whole = value::wholeNumber(member);
+    if (whole && std::in_range<int>(*whole))
+        return int(*whole);
     return std::nullopt;
 }
 

@@ -89,6 +89,15 @@ qint64 toInt64(const QVariant& value)
     return saturated<qint64>(number(value));
 }
 
+std::optional<qint64> wholeNumber(const QVariant& value)
+{
+    constexpr double Largest = 9007199254740992.0;
+    const double whole = number(value);
+    if (std::isfinite(whole) && whole == std::trunc(whole) && std::abs(whole) <= Largest)
+        return qint64(whole);
+    return std::nullopt;
+}
+
 bool flag(const QVariant& value)
 {
     return value.typeId() == QMetaType::Bool ? value.toBool() : text(value) == u"Y";

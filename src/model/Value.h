@@ -5,6 +5,7 @@
 #include <QVariant>
 
 #include <initializer_list>
+#include <optional>
 
 /// Reads the loosely typed values that the servers send, as JSON or as AMF0. A missing member is an invalid QVariant,
 /// null is a QVariant holding nullptr. Every function accepts a value of any type.
@@ -22,6 +23,9 @@ double number(const QVariant& value);
 /// `number` with its fraction cut. NaN gives 0, and a number out of range the nearest limit.
 int toInt(const QVariant& value);
 qint64 toInt64(const QVariant& value);
+/// A whole number as given: nothing for a fraction, NaN, or one past a double's exact integers, which may be off by
+/// more than one.
+std::optional<qint64> wholeNumber(const QVariant& value);
 
 /// True and "Y" alike.
 bool flag(const QVariant& value);

@@ -21,6 +21,17 @@ protected:
         return channel ? channel->idx : QString();
     }
 
+    /// Watches the free broadcast from the open controls of its favourite, and leaves it by the back key.
+    void watchAndLeave(TestWindow& window)
+    {
+        window.click(u"시청"_s);
+        ASSERT_EVENTUALLY(openChannel() == seed::FreeChannel);
+        window.settle();
+        client.back();
+        client.awaitMessage(u"방송(시청)을 종료하시겠습니까?"_s);
+        window.click(u"confirmButton"_s);
+    }
+
     /// The list view of the page shown, once the window has settled.
     static QQuickItem& settledRows(TestWindow& window)
     {
@@ -380,12 +391,7 @@ TEST_F(ListsJourney, TheFavouritesStayAsTheyWereLeftThroughAnotherTabAndARoom)
     window.click(u"하늘소리님의 방송국"_s);
     const QStringList all = column(list->rows(), "caster");
     const int open = list->selectedIndex();
-    window.click(u"시청"_s);
-    ASSERT_EVENTUALLY(openChannel() == seed::FreeChannel);
-    window.settle();
-    client.back();
-    client.awaitMessage(u"방송(시청)을 종료하시겠습니까?"_s);
-    window.click(u"confirmButton"_s);
+    watchAndLeave(window);
     list = client.awaitPage<FavorListPage>().list();
     window.settle();
     EXPECT_EQ(list->filterIndex(), 2);
@@ -445,12 +451,7 @@ TEST_F(ListsJourney, TheFavouritesComeBackScrolledAsTheyWereLeft)
     EXPECT_EQ(top(), left) << "after another tab";
 
     window.click(u"하늘소리님의 방송국"_s);
-    window.click(u"시청"_s);
-    ASSERT_EVENTUALLY(openChannel() == seed::FreeChannel);
-    window.settle();
-    client.back();
-    client.awaitMessage(u"방송(시청)을 종료하시겠습니까?"_s);
-    window.click(u"confirmButton"_s);
+    watchAndLeave(window);
     list = client.awaitPage<FavorListPage>().list();
     EXPECT_EQ(top(), left) << "after a room";
     window.screenshot(u"favourites-scrolled-after-a-room"_s);

@@ -189,6 +189,20 @@ protected:
         processEvents();
     }
 
+    /// A single spend, of more hearts than the viewer holds when it is to be refused, sent and held on its way.
+    devserver::Hold holdSpend()
+    {
+        server.feed(seed::FreeChannel);
+        watch(client, seed::FreeChannel);
+        openPopup();
+        fill(u"txtSendHeart"_s, GetParam() ? u"5"_s : u"500"_s);
+        window.click(u"sendButton"_s);
+        devserver::Hold answer = server.http().holdNext(u"dealLive/spon"_s);
+        window.click(u"confirmButton"_s);
+        client.await([&] { return answer.arrived(); }, u"the spend"_s);
+        return answer;
+    }
+
     /// A step that is out when the chat goes, answered after the series has said why it ended.
     void lateStepAfter(void (*loseChat)(DevServer&, TestClient&))
     {
@@ -229,14 +243,7 @@ TEST_P(LateSpend, AStepAnsweredAfterTheChatFellSilentIsToldAfterTheSeriesEnd)
 // The room's close reason stays over the next page until it is read, and the word on the spend follows it.
 TEST_P(LateSpend, ASpendAnsweredAfterTheRoomHasEndedWaitsForItsCloseReason)
 {
-    server.feed(seed::FreeChannel);
-    watch(client, seed::FreeChannel);
-    openPopup();
-    fill(u"txtSendHeart"_s, GetParam() ? u"5"_s : u"500"_s);
-    window.click(u"sendButton"_s);
-    devserver::Hold answer = server.http().holdNext(u"dealLive/spon"_s);
-    window.click(u"confirmButton"_s);
-    ASSERT_EVENTUALLY(answer.arrived());
+    devserver::Hold answer = holdSpend();
 
     server.stopFeed(seed::FreeChannel);
     expectRoomGone(client);
@@ -255,14 +262,7 @@ TEST_P(LateSpend, ASpendAnsweredAfterTheChatWasLostWaitsForItsMessage)
 {
     const QString asked =
         GetParam() ? told() : u"하트 구매페이지로 이동합니다.\n구매페이지 이동 시 방송(시청)이 종료됩니다."_s;
-    server.feed(seed::FreeChannel);
-    watch(client, seed::FreeChannel);
-    openPopup();
-    fill(u"txtSendHeart"_s, GetParam() ? u"5"_s : u"500"_s);
-    window.click(u"sendButton"_s);
-    devserver::Hold answer = server.http().holdNext(u"dealLive/spon"_s);
-    window.click(u"confirmButton"_s);
-    ASSERT_EVENTUALLY(answer.arrived());
+    devserver::Hold answer = holdSpend();
 
     server.kill(Server::Chat);
     client.awaitMessage(chatDown);
