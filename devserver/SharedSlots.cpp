@@ -12,6 +12,13 @@ namespace pavilo::devserver {
 using Event = rtmp::SharedObjectEvent;
 using namespace Qt::StringLiterals;
 
+namespace {
+
+/// What a subscription's answer may take, with room to spare for the chunks around it.
+constexpr qsizetype SubscriptionRoom = rtmp::limits::MessageSize - 64 * 1024;
+
+} // namespace
+
 SharedSlots::SharedSlots(QString name, const Rewrite& rewrite, Guard guard, Stored stored)
     : m_name(std::move(name))
     , m_rewrite(rewrite)
@@ -95,7 +102,10 @@ void SharedSlots::subscribe(Peer& peer)
     QList<Event> events{{Event::Type::UseSuccess}, {Event::Type::Clear}};
     for (const auto [slot, value] : std::as_const(m_data).asKeyValueRange())
         events.append(change(slot, value));
-    send({&peer}, fitted(events));
+    rtmp::Message answer = message(events);
+    if (answer.payload.size() > SubscriptionRoom)
+        answer = message(fitted(std::move(events)));
+    send({&peer}, answer);
 }
 
 // The whole object goes in one message, and one too long to pass would reach the newcomer as nothing at all, flags and
@@ -103,23 +113,17 @@ void SharedSlots::subscribe(Peer& peer)
 // or a record that its own writer made long.
 QList<Event> SharedSlots::fitted(QList<Event> events) const
 {
-    constexpr qsizetype Room = rtmp::limits::MessageSize - 64 * 1024;
-    const auto sizeOf = [this](const Event& event) {
-        return rtmp::SharedObjectMessage{m_name, m_version, false, {event}}.toMessage().payload.size();
-    };
     QList<std::pair<qsizetype, qsizetype>> sizes; // of each event, and where it stands
     qsizetype total = 0;
     for (qsizetype at = 0; at < events.size(); ++at) {
-        sizes.append({sizeOf(events[at]), at});
+        sizes.append({message({events[at]}).payload.size(), at});
         total += sizes.back().first;
     }
-    if (total <= Room)
-        return events;
 
     std::ranges::sort(sizes, std::ranges::greater());
     QList<bool> left(events.size(), false);
     for (const auto& [size, at] : sizes) {
-        if (total <= Room)
+        if (total <= SubscriptionRoom)
             break;
         if (events[at].type == Event::Type::Change) {
             left[at] = true;
@@ -152,11 +156,19 @@ Event SharedSlots::change(const QString& slot, QVariant value) const
     return {Event::Type::Change, slot, value};
 }
 
+rtmp::Message SharedSlots::message(const QList<Event>& events) const
+{
+    return rtmp::SharedObjectMessage{m_name, m_version, false, events}.toMessage();
+}
+
 void SharedSlots::send(const QList<Peer*>& peers, const QList<Event>& events) const
 {
-    if (peers.isEmpty() || events.isEmpty())
-        return;
-    const rtmp::Message message = rtmp::SharedObjectMessage{m_name, m_version, false, events}.toMessage();
+    if (!peers.isEmpty() && !events.isEmpty())
+        send(peers, message(events));
+}
+
+void SharedSlots::send(const QList<Peer*>& peers, const rtmp::Message& message) const
+{
     for (Peer* peer : peers) {
         if (!isSilenced(*peer))
             peer->link->send(message);

@@ -5,8 +5,9 @@
 #include <optional>
 
 namespace pavilo::rtmp {
+struct Message;
 struct SharedObjectEvent;
-}
+} // namespace pavilo::rtmp
 
 namespace pavilo::devserver {
 
@@ -48,7 +49,9 @@ private:
     QList<rtmp::SharedObjectEvent> fitted(QList<rtmp::SharedObjectEvent> events) const;
     rtmp::SharedObjectEvent store(const QString& slot, const QVariant& value);
     rtmp::SharedObjectEvent change(const QString& slot, QVariant value) const;
+    rtmp::Message message(const QList<rtmp::SharedObjectEvent>& events) const;
     void send(const QList<Peer*>& peers, const QList<rtmp::SharedObjectEvent>& events) const;
+    void send(const QList<Peer*>& peers, const rtmp::Message& message) const;
 
     QString m_name;
     const Rewrite& m_rewrite;
